@@ -160,6 +160,18 @@ bool TForm1::WMMouseActivate() {
   return Document.ReloadIfChangedOnDisk();
 }
 
+void TForm1::StartUp(QStringList arguments) {
+  // Unsaved text of an instance that is gone comes back first: offered, or handed over by the
+  // instance that offered it.
+  if (arguments.size() >= 2 && arguments[0] == "--recover") {
+    Recovery->RecoverHandedOver(QFile::encodeName(arguments[1]).toStdString());
+    arguments = arguments.mid(2);
+  } else {
+    Recovery->OfferRecoveredText();
+  }
+  OpenCommandLine(arguments);
+}
+
 void TForm1::OpenCommandLine(const QStringList& arguments) {
   for (int i = 0; i < arguments.size(); ++i) {
     std::string name = QFile::encodeName(arguments[i]).toStdString();

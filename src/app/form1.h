@@ -71,13 +71,31 @@ class TForm1 : public QMainWindow {
   explicit TForm1(const platform::TServices& services, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // ---- Settings (formsettings.cpp reads them at start and writes them at close) ----
+  // Every stored value of the window; the ones that live in controls (the window's bounds, the
+  // toolbar, wrapping, the font, the gutter) are copied in from them before writing. Other
+  // windows name a setting by its field.
+  TMainSettings Settings;
+
+  // Starts with the program's arguments: recovered text first ("--recover JOURNAL" hands over
+  // another instance's), then the files.
+  void StartUp(QStringList arguments);
+  // Opens the files given on the command line: the first here, the rest in new instances.
+  void OpenCommandLine(const QStringList& arguments);
+  // Opens `fileName` as the Open command does after its dialog.
+  void OpenDocument(const std::string& fileName) { Document.Open(fileName); }
+  // Rebuilds the folder menus from the current folder.
+  void RefreshFolderMenus();
+  // The names of the files in `folder`, as the file system keeps them.
+  std::vector<std::string> ListFolderFiles(const std::string& folder);
+
+ private:
+  // Window tests drive the window through it.
+  friend class TMainWindowDriver;
+
   // ---- The document as the window shows it ----
   std::string TaskbarTitle;
 
-  // ---- Settings (formsettings.cpp reads them at start and writes them at close) ----
-  // Every stored value of the window; the ones that live in controls (the window's bounds, the
-  // toolbar, wrapping, the font, the gutter) are copied in from them before writing.
-  TMainSettings Settings;
   // The window's place and size the last time it was resized while not maximized.
   QRect NormalBounds;
   // The tag completions offered after "<", one per line of "Popup.txt" in the program folder.
@@ -143,16 +161,25 @@ class TForm1 : public QMainWindow {
   const platform::TServices services_;
   // Popup.txt and the files the program writes for itself (Custom.txt, Items.txt, Temp.html).
   platform::TSideFiles SideFiles;
+
+ public:
+  // The window's components: the store, the document's name, the three parsers, the view.
   TMemoSource MemoSource1{services_};
   // The document in MemoSource1: its name, file and life.
   TDocument Document{MemoSource1, services_};
   // Read-only views of the document's name and extension and its file dialogs, under the names
   // the window's code uses.
   const std::string& DocumentName = Document.Name();
+
+ private:
   const std::string& CurrentExtension = Document.CurrentExtension();
+
+ public:
   TSyntaxParser SyntaxParser1;
   TSyntaxParser DefaultParser;
   TSyntaxParser SyntaxParser2;
+
+ private:
   platform::TFileDialog& OpenDialog1 = Document.OpenDialog;
   platform::TFileDialog& SaveDialog1 = Document.SaveDialog;
 
@@ -216,13 +243,15 @@ class TForm1 : public QMainWindow {
   QTimer* NoteTimer;
   QLabel* EncodingPanel;
   QLabel* LineEndPanel;
+
+ public:
   TVrelMemo* VrelMemo1;
 
+ private:
   // ---- Document operations (the document's own) ----
   bool HasDocumentName() const { return Document.HasName(); }
   void SetDocumentModified(bool value) { Document.SetModified(value); }
   void SetDocumentName(const std::string& name) { Document.SetName(name); }
-  void OpenDocument(const std::string& fileName) { Document.Open(fileName); }
   bool SaveDocument() { return Document.Save(); }
   bool SaveDocumentAs() { return Document.SaveAs(); }
   void SetSaveFilter(int index, const std::string& defaultExt) {
@@ -241,8 +270,12 @@ class TForm1 : public QMainWindow {
 
   // ---- Recent files and folder menus (foldermenus.cpp) ----
   TRecentFiles RecentFiles;
+
+ public:
   // Where the file dialogs start and what the folder menus list; ends with a separator.
   std::string CurrentFolder;
+
+ private:
   // Puts the document at the top of the recent-file list.
   void AddToRecentFiles();
   void ShowRecentFiles();
@@ -252,9 +285,6 @@ class TForm1 : public QMainWindow {
   // Moves the current folder to the last saved or opened file's (with LastFolder), points the
   // file dialogs at it and rebuilds the folder menus when it changed.
   void UpdateFolders(bool fromSave, bool fromOpen);
-  void RefreshFolderMenus();
-  // The names of the files in `folder`, as the file system keeps them.
-  std::vector<std::string> ListFolderFiles(const std::string& folder);
   void FileName1Click(QAction* item);
   void none1Click(QAction* item);
 
@@ -281,9 +311,6 @@ class TForm1 : public QMainWindow {
   // A mouse press activated the window: the Paste button and the file-changed check. Returns
   // true when the press is to be discarded (the file was reloaded).
   bool WMMouseActivate();
-  // Opens the files given on the command line: the first here, the rest in new instances.
-  void OpenCommandLine(const QStringList& arguments);
-
   QString PanelText(int panel) const;
   // Shows `text` in a status bar panel, widening the panel when the text needs more room.
   void SetPanelText(int panel, const QString& text);

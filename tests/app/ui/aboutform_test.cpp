@@ -26,7 +26,7 @@ TEST_F(MainWindow, AboutShowsTheReadmeReadOnlyWithClickableAddresses) {
   processes.Program = dir.File("quorel");
   test::WriteBytes(dir.File("Readme.txt"), "Quorel\r\nSee www.example.com for more.\r\n");
   form = std::make_unique<TForm1>(services);
-  TAboutForm1& about = form->AboutForm();
+  TAboutForm1& about = About();
   about.FormShow();
   TCustomMemoSource& store = about.VrelMemo1->MemoSource();
   EXPECT_EQ(Text(store), "Quorel\nSee www.example.com for more.");
@@ -45,10 +45,10 @@ TEST_F(MainWindow, AboutWithoutAReadmeSaysSoEveryTime) {
   processes.Program = dir.File("quorel");
   form = std::make_unique<TForm1>(services);
   for (int i = 0; i < 2; ++i) {
-    form->AboutForm().FormShow();
-    EXPECT_EQ(Text(form->AboutForm().VrelMemo1->MemoSource()),
-              "Unable to Find Readme Document,\n\n" + dir.Path() +
-                  "/Readme.txtplease reinstall software");
+    About().FormShow();
+    EXPECT_EQ(Text(About().VrelMemo1->MemoSource()), "Unable to Find Readme Document,\n\n" +
+                                                         dir.Path() +
+                                                         "/Readme.txtplease reinstall software");
   }
 }
 

@@ -24,7 +24,7 @@ struct Completion : MainWindow {
     form->show();
     view()->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(form->PopupLoaded);
+    ASSERT_TRUE(PopupLoaded());
   }
   TCustomVrelMemo* view() { return form->VrelMemo1; }
   TCustomMemoSource& store() { return form->MemoSource1; }

@@ -24,7 +24,7 @@ using test::WriteBytes;
 struct CustomText : MainWindow {
   std::string UserCopy() const { return dir.File("userdata/Custom.txt"); }
   TCustomForm1& Show() {
-    TCustomForm1& custom = form->Insert->CustomForm();
+    TCustomForm1& custom = Insert().CustomForm();
     custom.FormShow(form->MemoSource1, *form->VrelMemo1, form->Settings.ToolBarAlignment);
     return custom;
   }
@@ -47,13 +47,13 @@ struct CustomText : MainWindow {
 
 TEST_F(CustomText, AFirstOpeningWarnsOnceAndClosingLeavesAnEmptyFile) {
   // Through the toolbar button, with the window closed by its Exit button once it runs.
-  QTimer::singleShot(0, [this] { form->Insert->CustomForm1->ToolButton14->trigger(); });
+  QTimer::singleShot(0, [this] { Insert().CustomForm1->ToolButton14->trigger(); });
   Run("ToolButton12");
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(LastMessage(), "A Custom Text Does Not Yet Exist - Use This Window to Create One");
   EXPECT_TRUE(std::filesystem::exists(UserCopy()));
   EXPECT_EQ(ReadBytes(UserCopy()), "");
-  EXPECT_FALSE(form->Insert->CustomForm1->isVisible());
+  EXPECT_FALSE(Insert().CustomForm1->isVisible());
   // The second opening finds the file and says nothing.
   Show();
   EXPECT_EQ(dialogs.Messages().size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(CustomText, CutAndCopyFollowTheSelection) {
 }
 
 TEST_F(CustomText, TheToolbarSitsOnTheMainToolbarsSide) {
-  form->Bottom1Click(2);
+  Run("Left1");
   TCustomForm1& custom = Show();
   custom.show();
   QApplication::processEvents();
@@ -131,7 +131,7 @@ TEST_F(CustomText, TheToolbarSitsOnTheMainToolbarsSide) {
   EXPECT_EQ(custom.ToolBar1->orientation(), Qt::Vertical);
   EXPECT_LT(custom.ToolBar1->geometry().right(), custom.VrelMemo1->geometry().left());
   custom.accept();
-  form->Bottom1Click(1);
+  Run("Bottom1");
   Show();
   custom.show();
   QApplication::processEvents();

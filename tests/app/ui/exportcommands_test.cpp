@@ -42,10 +42,10 @@ TEST_F(ExportCommands, ProposedNames) {
   ASSERT_EQ(rtf.Filters.size(), 1u);
   EXPECT_EQ(rtf.Filters[0].Description, "Rich Text File (*.rtf)");
 
-  form->SetDocumentName(web + "/archive.tar.htm");
+  Document().SetName(web + "/archive.tar.htm");
   Run("ExportasRTF1");
   EXPECT_EQ(dialogs.FileDialogs()[1].FileName, "archive.tar.rtf");
-  form->SetDocumentName(web + "/README");
+  Document().SetName(web + "/README");
   Run("ExportasHTML1");
   EXPECT_EQ(dialogs.FileDialogs()[2].FileName, "README.html");
   EXPECT_EQ(dialogs.FileDialogs()[2].Filters.size(), 4u);
@@ -66,7 +66,7 @@ TEST_F(ExportCommands, ExportWritesTheFileAndLeavesTheDocumentAlone) {
   WriteBytes(page, "<b>bold</b> text");
   Open(page);
   Type("new ");
-  std::vector<std::string> recent(form->RecentFiles.begin(), form->RecentFiles.end());
+  std::vector<std::string> recent(RecentFiles().begin(), RecentFiles().end());
   std::string folder = form->CurrentFolder;
 
   std::string rtf = dir.File("out.rtf");
@@ -88,7 +88,7 @@ TEST_F(ExportCommands, ExportWritesTheFileAndLeavesTheDocumentAlone) {
   EXPECT_EQ(form->DocumentName, page);
   EXPECT_TRUE(form->MemoSource1.Modified());
   EXPECT_EQ(Panel(2), "Modified");
-  EXPECT_EQ(std::vector<std::string>(form->RecentFiles.begin(), form->RecentFiles.end()), recent);
+  EXPECT_EQ(std::vector<std::string>(RecentFiles().begin(), RecentFiles().end()), recent);
   EXPECT_EQ(form->CurrentFolder, folder);
   EXPECT_EQ(ReadBytes(page), "<b>bold</b> text");
 }

@@ -37,25 +37,25 @@ TEST_F(FolderMenus, RecentFilesMoveToTheTopOnOpenAndSave) {
   Open(dir.File("b.htm"));
   Open(dir.File("a.htm"));
   Open(dir.File("A.HTM"));  // names differing in case are different entries
-  EXPECT_EQ(form->RecentFiles[0], dir.File("A.HTM"));
-  EXPECT_EQ(form->RecentFiles[1], dir.File("a.htm"));
-  EXPECT_EQ(form->RecentFiles[2], dir.File("b.htm"));
-  EXPECT_EQ(form->RecentFiles[3], "");
+  EXPECT_EQ(RecentFiles()[0], dir.File("A.HTM"));
+  EXPECT_EQ(RecentFiles()[1], dir.File("a.htm"));
+  EXPECT_EQ(RecentFiles()[2], dir.File("b.htm"));
+  EXPECT_EQ(RecentFiles()[3], "");
   dialogs.AnswerFile(dir.File("c.htm"));
-  ASSERT_TRUE(form->SaveDocumentAs());
-  EXPECT_EQ(form->RecentFiles[0], dir.File("c.htm"));
-  EXPECT_EQ(form->RecentFiles[1], dir.File("A.HTM"));
+  ASSERT_TRUE(Document().SaveAs());
+  EXPECT_EQ(RecentFiles()[0], dir.File("c.htm"));
+  EXPECT_EQ(RecentFiles()[1], dir.File("A.HTM"));
 
   // The menu shows HistoryListNo entries, each with its full path as a hint.
   EXPECT_TRUE(Command("FileSep3")->isVisible());
   EXPECT_TRUE(Command("FileName4")->isVisible());
   EXPECT_EQ(Command("FileName1")->toolTip().toStdString(), dir.File("c.htm"));
   form->Settings.HistoryListNo = 2;
-  form->ShowRecentFiles();
+  ShowRecentFiles();
   EXPECT_TRUE(Command("FileName2")->isVisible());
   EXPECT_FALSE(Command("FileName3")->isVisible());
   form->Settings.HistoryListNo = 0;
-  form->ShowRecentFiles();
+  ShowRecentFiles();
   EXPECT_FALSE(Command("FileName1")->isVisible());
   EXPECT_TRUE(Command("FileSep3")->isVisible());
 }
@@ -66,12 +66,12 @@ TEST_F(FolderMenus, TenSlotsAtMostAndNoneWithoutHistory) {
     WriteBytes(name, "x");
     Open(name);
   }
-  EXPECT_EQ(form->RecentFiles[0], dir.File("f11.htm"));
-  EXPECT_EQ(form->RecentFiles[9], dir.File("f2.htm"));
-  TRecentFiles before = form->RecentFiles;
+  EXPECT_EQ(RecentFiles()[0], dir.File("f11.htm"));
+  EXPECT_EQ(RecentFiles()[9], dir.File("f2.htm"));
+  TRecentFiles before = RecentFiles();
   form->Settings.HistoryEnabled = false;
   Open(dir.File("f0.htm"));
-  EXPECT_EQ(form->RecentFiles, before);
+  EXPECT_EQ(RecentFiles(), before);
 }
 
 TEST_F(FolderMenus, ClickingARecentFile) {
@@ -82,7 +82,7 @@ TEST_F(FolderMenus, ClickingARecentFile) {
   std::filesystem::remove(dir.File("gone.htm"));
   Run("FileName2");
   EXPECT_EQ(LastMessage(), "File Does Not Exist  -  " + dir.File("gone.htm"));
-  EXPECT_EQ(form->RecentFiles[1], dir.File("gone.htm"));  // the entry stays
+  EXPECT_EQ(RecentFiles()[1], dir.File("gone.htm"));  // the entry stays
   EXPECT_EQ(form->DocumentName, dir.File("a.htm"));
 
   // With Ctrl a new window opens the file; a failed start says so and changes nothing.
@@ -93,7 +93,7 @@ TEST_F(FolderMenus, ClickingARecentFile) {
   processes.FailLaunch = processes.FailSimple = true;
   Run("FileName1");
   EXPECT_EQ(LastMessage(), "Unable to open file in a new window!!");
-  EXPECT_EQ(form->RecentFiles[0], dir.File("a.htm"));
+  EXPECT_EQ(RecentFiles()[0], dir.File("a.htm"));
   EXPECT_EQ(form->DocumentName, dir.File("a.htm"));
   shell.Ctrl = false;
 
@@ -104,7 +104,7 @@ TEST_F(FolderMenus, ClickingARecentFile) {
   Run("FileName2");
   EXPECT_EQ(dialogs.Messages().back().Text.rfind("Do you wish to save this file? - \r\r", 0), 0u);
   EXPECT_EQ(form->DocumentName, dir.File("gone.htm"));
-  EXPECT_EQ(form->RecentFiles[0], dir.File("gone.htm"));
+  EXPECT_EQ(RecentFiles()[0], dir.File("gone.htm"));
 }
 
 TEST_F(FolderMenus, LongRecentPathsAreShortenedInTheMenu) {
@@ -143,8 +143,8 @@ TEST_F(FilledFolder, MenusListTheRightFilesSortedWithoutCase) {
   Open(dir.File("b.htm"));
   std::string folder = dir.Path() + "/";
   EXPECT_EQ(form->CurrentFolder, folder);
-  EXPECT_EQ(form->OpenDialog1.InitialDir, folder);
-  EXPECT_EQ(form->SaveDialog1.InitialDir, folder);
+  EXPECT_EQ(Document().OpenDialog.InitialDir, folder);
+  EXPECT_EQ(Document().SaveDialog.InitialDir, folder);
   EXPECT_EQ(Command("none1")->text().toStdString(), folder);
   EXPECT_EQ(Command("none3")->text().toStdString(), folder + "images/");
   EXPECT_EQ(FileItems(Menu("SameFolder1")),

@@ -18,7 +18,7 @@ struct FormSettings : MainWindow {
     form->MemoSource1.SetModified(false);
     ASSERT_TRUE(form->close());
   }
-  Qt::ToolBarArea ToolBarArea() const { return form->toolBarArea(form->ToolBar1); }
+  Qt::ToolBarArea ToolBarArea() const { return form->toolBarArea(ToolBar()); }
 };
 
 TEST_F(FormSettings, AFirstRunGetsTheDefaults) {
@@ -29,7 +29,7 @@ TEST_F(FormSettings, AFirstRunGetsTheDefaults) {
   EXPECT_FALSE(form->isMaximized());
   EXPECT_EQ(ToolBarArea(), Qt::TopToolBarArea);
   EXPECT_TRUE(Command("Top1")->isChecked());
-  EXPECT_FALSE(form->ToolBar1->isHidden());
+  EXPECT_FALSE(ToolBar()->isHidden());
   EXPECT_FALSE(form->VrelMemo1->WordWrap());
   EXPECT_EQ(form->SyntaxParser1.DefaultAttr().Font.Name, "Courier New");
   EXPECT_EQ(form->MemoSource1.SyntaxParser(), &form->SyntaxParser1);
@@ -39,7 +39,7 @@ TEST_F(FormSettings, AFirstRunGetsTheDefaults) {
   EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "Default");
   EXPECT_EQ(form->Settings.SpaceReplacement, "%20");
   EXPECT_EQ(form->CurrentFolder, dir.Path() + "/");
-  EXPECT_EQ(form->OpenDialog1.InitialDir, dir.Path() + "/");
+  EXPECT_EQ(Document().OpenDialog.InitialDir, dir.Path() + "/");
   // Without a documents folder: the program's own folder.
   shell.Documents.clear();
   Restart();
@@ -47,13 +47,12 @@ TEST_F(FormSettings, AFirstRunGetsTheDefaults) {
 }
 
 TEST_F(FormSettings, TagCompletionsComeFromPopupTxtBesideTheProgram) {
-  EXPECT_FALSE(form->PopupLoaded);  // no such file beside /opt/quorel/quorel
+  EXPECT_FALSE(PopupLoaded());  // no such file beside /opt/quorel/quorel
   processes.Program = dir.File("quorel");
   test::WriteBytes(dir.File("Popup.txt"), "a href=\"\"|Anchor\r\nb\n\nimg src=\"\"");
   Restart();
-  EXPECT_TRUE(form->PopupLoaded);
-  EXPECT_EQ(form->PopupList,
-            (std::vector<std::string>{"a href=\"\"|Anchor", "b", "", "img src=\"\""}));
+  EXPECT_TRUE(PopupLoaded());
+  EXPECT_EQ(PopupList(), (std::vector<std::string>{"a href=\"\"|Anchor", "b", "", "img src=\"\""}));
 }
 
 TEST_F(FormSettings, OddStoredValues) {
@@ -83,7 +82,7 @@ TEST_F(FormSettings, OddStoredValues) {
   Restart();
   Run("Left1");
   EXPECT_EQ(ToolBarArea(), Qt::LeftToolBarArea);
-  EXPECT_EQ(form->ToolBar1->orientation(), Qt::Vertical);
+  EXPECT_EQ(ToolBar()->orientation(), Qt::Vertical);
   EXPECT_FALSE(Command("Top1")->isChecked());
   Run("Top1");
   Close();
@@ -160,7 +159,7 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
 
   Restart();
   EXPECT_EQ(ToolBarArea(), Qt::RightToolBarArea);
-  EXPECT_TRUE(form->ToolBar1->isHidden());
+  EXPECT_TRUE(ToolBar()->isHidden());
   EXPECT_TRUE(form->VrelMemo1->WordWrap());
   EXPECT_EQ(form->MemoSource1.SyntaxParser(), nullptr);
   EXPECT_TRUE(form->MemoSource1.HighlightUrls());
@@ -168,7 +167,7 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
   EXPECT_EQ(form->DefaultParser.DefaultAttr().Font.Size(), 12);
   EXPECT_TRUE(form->VrelMemo1->Options().Contains(moLineNumbers));
   EXPECT_EQ(form->CurrentFolder, "/some/where/");
-  EXPECT_EQ(form->RecentFiles[9], "/f/10.htm");
+  EXPECT_EQ(RecentFiles()[9], "/f/10.htm");
   EXPECT_EQ(form->Settings.CustomColorName[0], "Colour 1");
   Close();
   // The search options are written beside the window's values; they have their own tests.
@@ -185,7 +184,7 @@ namespace {
 
 TEST_F(FormSettings, TheToolbarHasItsButtonsInOrderWithPictures) {
   std::vector<std::string> hints;
-  for (QAction* item : form->ToolBar1->actions())
+  for (QAction* item : ToolBar()->actions())
     hints.push_back(item->isSeparator() ? "-" : item->toolTip().toStdString());
   EXPECT_EQ(hints, (std::vector<std::string>{"New",
                                              "-",
@@ -215,7 +214,7 @@ TEST_F(FormSettings, TheToolbarHasItsButtonsInOrderWithPictures) {
     EXPECT_FALSE(off->isEnabled());
   // Each picture draws something, at a normal and a doubled size, and looks different under the
   // mouse.
-  for (QAction* item : form->ToolBar1->actions()) {
+  for (QAction* item : ToolBar()->actions()) {
     if (item->isSeparator()) continue;
     for (int size : {16, 32}) {
       QImage plain = item->icon().pixmap(size, size, QIcon::Normal).toImage();

@@ -98,7 +98,7 @@ TEST_F(Insertion, SpacesInPathsAreReplacedWhenTheSettingSaysSo) {
   std::filesystem::copy_file(Seed("seed.bmp"), dir.File("web site/a b.bmp"));
   form->Settings.FileNameSpaces = false;
   form->Settings.SpaceReplacement = "%20";
-  form->Insert->InsertImageTag(dir.File("web site/a b.bmp"), "a b.bmp");
+  Insert().InsertImageTag(dir.File("web site/a b.bmp"), "a b.bmp");
   EXPECT_EQ(form->MemoSource1.RawLine(0), "<IMG SRC=\"file://" + dir.Path() +
                                               "/web%20site/a%20b.bmp\" Width=\"7\" Height=\"5\" "
                                               "Alt=\"a b.bmp\">");

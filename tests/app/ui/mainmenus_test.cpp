@@ -12,6 +12,7 @@
 
 #include "engine/clipboardsource.h"
 #include "mainwindowfixture.h"
+#include "platform/longpath.h"
 #include "view/editwindow.h"
 
 namespace quorel {
@@ -69,13 +70,13 @@ TEST_F(MainMenus, CustomColoursShowInBothColourMenusOnceShown) {
   EXPECT_FALSE(Command("MenuColorPop3")->isVisible());
   EXPECT_TRUE(Command("MenuColorSep1")->isVisible());
   EXPECT_TRUE(Command("ColorMenuPopSep1")->isVisible());
-  EXPECT_FALSE(form->Palettes->ColorsChanged);
+  EXPECT_FALSE(Palettes().ColorsChanged);
 
   // A palette that changes the slots marks them; the menu opening shows the change. Emptying a
   // slot hides its items but not the separators.
   form->Settings.CustomColorName[1].clear();
   form->Settings.CustomColorName[15] = "Last";
-  form->Palettes->ColorsChanged = true;
+  Palettes().ColorsChanged = true;
   emit Menu("Color1")->aboutToShow();
   EXPECT_FALSE(Command("MenuColor2")->isVisible());
   EXPECT_TRUE(Command("MenuColor16")->isVisible());
@@ -137,7 +138,7 @@ TEST_F(MainMenus, AMenuShortcutThatReachesTheViewRunsItsItem) {
   // The clipboard window's view has no menu: Ctrl+Q there starts a two-key command (Ctrl+Q
   // Ctrl+Y deletes to the line end).
   Run("ViewClipboard1");
-  TVrelMemo* other = form->EditWindow->Memo();
+  TVrelMemo* other = ClipboardWindow()->Memo();
   other->MemoSource().LoadFromBuffer("abcdef");
   other->MemoSource().SetCaretPos(2, 0);
   DeliverToView(other, Qt::Key_Q, Qt::ControlModifier, "\x11");
@@ -179,7 +180,7 @@ TEST_F(MainMenus, ShortcutsRefreshTheirMenuFirst) {
   form->Settings.CustomHexValue[0] = "#111111";
   form->Settings.CustomColorName[9] = "Ten";
   form->Settings.CustomHexValue[9] = "#101010";
-  form->Palettes->ColorsChanged = true;
+  Palettes().ColorsChanged = true;
   Press(Qt::Key_F10, Qt::ControlModifier);
   EXPECT_EQ(form->VrelMemo1->Font().Size(), 10);
   EXPECT_EQ(form->SyntaxParser1.DefaultAttr().Font.Size(), 10);
@@ -235,7 +236,7 @@ TEST_F(MainMenus, GutterAndLineNumbers) {
   EXPECT_FALSE(options.Contains(moLineNumbersOnGutter));
   // The toolbar item hides and shows the toolbar.
   Run("Toolbar2");
-  EXPECT_TRUE(form->ToolBar1->isHidden());
+  EXPECT_TRUE(ToolBar()->isHidden());
   emit Menu("View1")->aboutToShow();
   EXPECT_FALSE(Command("Toolbar2")->isChecked());
 }
@@ -263,21 +264,21 @@ TEST_F(MainMenus, NoneAndDefaultParsers) {
 TEST_F(MainMenus, SplitViewSharesTheOneDocument) {
   ShowActive();
   Run("SplitView1");
-  ASSERT_NE(form->SplitMemo, nullptr);
+  ASSERT_NE(SplitView(), nullptr);
   EXPECT_TRUE(Command("SplitView1")->isChecked());
-  EXPECT_EQ(&form->SplitMemo->MemoSource(), &form->MemoSource1);
-  EXPECT_EQ(form->findChild<QWidget*>("Splitter1"), static_cast<QWidget*>(form->Splitter1));
-  EXPECT_EQ(form->SplitMemo->Font(), form->VrelMemo1->Font());
+  EXPECT_EQ(&SplitView()->MemoSource(), &form->MemoSource1);
+  EXPECT_EQ(form->findChild<QWidget*>("Splitter1"), static_cast<QWidget*>(Splitter()));
+  EXPECT_EQ(SplitView()->Font(), form->VrelMemo1->Font());
   // Typing in either view changes the one document.
-  form->SplitMemo->setFocus();
-  QTest::keyClicks(form->SplitMemo, "ab");
+  SplitView()->setFocus();
+  QTest::keyClicks(SplitView(), "ab");
   form->VrelMemo1->setFocus();
   form->MemoSource1.SetCaretPos(2, 0);
   QTest::keyClicks(form->VrelMemo1, "c");
   EXPECT_EQ(Text(), "abc");
   // Twice restores the single view, which still edits the document.
   Run("SplitView1");
-  EXPECT_EQ(form->SplitMemo, nullptr);
+  EXPECT_EQ(SplitView(), nullptr);
   EXPECT_EQ(form->findChild<QWidget*>("SplitMemo"), nullptr);
   EXPECT_FALSE(Command("SplitView1")->isChecked());
   EXPECT_EQ(form->centralWidget(), form->VrelMemo1);
@@ -287,24 +288,24 @@ TEST_F(MainMenus, SplitViewSharesTheOneDocument) {
 
 TEST_F(MainMenus, TheClipboardWindowCollectsCopiedText) {
   Run("ViewClipboard1");
-  ASSERT_NE(form->EditWindow, nullptr);
-  EXPECT_EQ(form->EditWindow->windowTitle(), "Clipboard");
-  EXPECT_EQ(form->EditWindow->Tabs()->count(), 1);
-  EXPECT_EQ(form->EditWindow->size(), QSize(520, 392));
-  EXPECT_EQ(form->ClipboardStore->SyntaxParser(), form->MemoSource1.SyntaxParser());
+  ASSERT_NE(ClipboardWindow(), nullptr);
+  EXPECT_EQ(ClipboardWindow()->windowTitle(), "Clipboard");
+  EXPECT_EQ(ClipboardWindow()->Tabs()->count(), 1);
+  EXPECT_EQ(ClipboardWindow()->size(), QSize(520, 392));
+  EXPECT_EQ(ClipboardHistory()->SyntaxParser(), form->MemoSource1.SyntaxParser());
   form->VrelMemo1->InsertText("first");
   form->MemoSource1.SelectAll();
   Run("Copy1");
   clipboard.SetText("second");
-  TCustomMemoSource& shown = form->EditWindow->Memo()->MemoSource();
-  EXPECT_EQ(&shown, form->ClipboardStore.get());
+  TCustomMemoSource& shown = ClipboardWindow()->Memo()->MemoSource();
+  EXPECT_EQ(&shown, ClipboardHistory());
   EXPECT_EQ(shown.Lines().Text(), "first\r\nsecond");
-  EXPECT_EQ(form->EditWindow->StatusText(0).toStdString(),
+  EXPECT_EQ(ClipboardWindow()->StatusText(0).toStdString(),
             std::to_string(shown.CaretY() + 1) + ": " + std::to_string(shown.CaretX() + 1));
-  EXPECT_EQ(form->EditWindow->StatusText(2), "Insert");
+  EXPECT_EQ(ClipboardWindow()->StatusText(2), "Insert");
   // Showing it again reuses the window and its one tab.
   Run("ViewClipboard1");
-  EXPECT_EQ(form->EditWindow->Tabs()->count(), 1);
+  EXPECT_EQ(ClipboardWindow()->Tabs()->count(), 1);
 }
 
 TEST_F(MainMenus, TheProgramFontComesFromTheFontDialog) {
@@ -343,14 +344,14 @@ TEST_F(MainMenus, TheStatusBarShowsWholeNumbers) {
   EXPECT_EQ(Panel(1), "Line: 300000");
   EXPECT_EQ(Panel(2), "Modified");
   for (int i = 0; i < 3; ++i) {
-    QLabel* panel = form->StatusBar1[static_cast<size_t>(i)];
+    QLabel* panel = StatusPanel(i);
     EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text()))
         << panel->text().toStdString();
   }
   // Nine digits are wider than the room kept for seven: the panel grows.
-  form->SetPanelText(1, "Line: 123456789");
+  SetPanelText(1, "Line: 123456789");
   QApplication::processEvents();
-  QLabel* line = form->StatusBar1[1];
+  QLabel* line = StatusPanel(1);
   EXPECT_GE(line->contentsRect().width(), line->fontMetrics().horizontalAdvance(line->text()));
 }
 
@@ -367,10 +368,10 @@ TEST_F(MainMenus, ClicksAndThePressedStatusBar) {
   EXPECT_EQ(Command("ToolButton5")->isEnabled(), form->MemoSource1.HasSelection());
   EXPECT_EQ(Command("ToolButton6")->isEnabled(), Command("ToolButton5")->isEnabled());
 
-  QTest::mousePress(form->statusBar(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(form->statusBar()->currentMessage(), "Ouch - Do you mind!!");
-  QTest::mouseRelease(form->statusBar(), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(form->statusBar()->currentMessage(), "");
+  QTest::mousePress(StatusBar(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(StatusBar()->currentMessage(), "Ouch - Do you mind!!");
+  QTest::mouseRelease(StatusBar(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(StatusBar()->currentMessage(), "");
 }
 
 TEST(ExpandLongPath, KeepsWhatExistsAndWhatDoesNot) {
@@ -378,10 +379,10 @@ TEST(ExpandLongPath, KeepsWhatExistsAndWhatDoesNot) {
   std::string folder = dir.Path() + "/Site Pages";
   std::filesystem::create_directories(folder);
   test::WriteBytes(folder + "/Index.html", "x");
-  EXPECT_EQ(TForm1::ExpandLongPath(folder + "/Index.html"), folder + "/Index.html");
-  EXPECT_EQ(TForm1::ExpandLongPath(folder + "/"), folder + "/");
-  EXPECT_EQ(TForm1::ExpandLongPath(folder + "/gone/x.htm"), folder + "/gone/x.htm");
-  EXPECT_EQ(TForm1::ExpandLongPath("relative/x.htm"), "relative/x.htm");
+  EXPECT_EQ(platform::ExpandLongPath(folder + "/Index.html"), folder + "/Index.html");
+  EXPECT_EQ(platform::ExpandLongPath(folder + "/"), folder + "/");
+  EXPECT_EQ(platform::ExpandLongPath(folder + "/gone/x.htm"), folder + "/gone/x.htm");
+  EXPECT_EQ(platform::ExpandLongPath("relative/x.htm"), "relative/x.htm");
 }
 
 }  // namespace

@@ -78,13 +78,13 @@ TEST_F(MainWindow, WalksFromUntitledToNamedAndModified) {
   EXPECT_EQ(dialogs.FileDialogs()[0].Title, "Save As");
   EXPECT_EQ(ReadBytes(file), "<p>hello</p>");
   EXPECT_EQ(Caption(), "Quorel 1.5 - page.html - " + dir.Path() + "/");
-  EXPECT_EQ(form->TaskbarTitle, "page.html - " + dir.Path() + "/");
+  EXPECT_EQ(TaskbarTitle(), "page.html - " + dir.Path() + "/");
   EXPECT_EQ(Panel(3), file);
   EXPECT_EQ(Panel(2), "");
   EXPECT_FALSE(Command("Save1")->isEnabled());
-  EXPECT_EQ(form->Document.CurrentExtension(), ".html");
-  EXPECT_EQ(form->Document.SaveDialog.FilterIndex, 2);
-  EXPECT_EQ(form->Document.SaveDialog.DefaultExt, "*.html");
+  EXPECT_EQ(Document().CurrentExtension(), ".html");
+  EXPECT_EQ(Document().SaveDialog.FilterIndex, 2);
+  EXPECT_EQ(Document().SaveDialog.DefaultExt, "*.html");
   EXPECT_EQ(shell.RecentDocuments.back(), file);
 
   form->MemoSource1.SetCaretPos(3, 0);
@@ -116,12 +116,12 @@ TEST_F(MainWindow, CaptionForms) {
   form->Settings.TaskbarCaptionType = 3;
   Open(file);
   EXPECT_EQ(Caption(), "Quorel 1.5 - " + file);
-  EXPECT_EQ(form->TaskbarTitle, "index.html");
+  EXPECT_EQ(TaskbarTitle(), "index.html");
   form->Settings.ProgramCaptionType = 3;
   form->Settings.TaskbarCaptionType = 2;
-  form->SetDocumentName(file);
+  Document().SetName(file);
   EXPECT_EQ(Caption(), "Quorel 1.5 - index.html");
-  EXPECT_EQ(form->TaskbarTitle, file);
+  EXPECT_EQ(TaskbarTitle(), file);
 }
 
 TEST_F(MainWindow, NewAsksFirstAndEachAnswerDoesItsPart) {
@@ -136,7 +136,7 @@ TEST_F(MainWindow, NewAsksFirstAndEachAnswerDoesItsPart) {
   EXPECT_EQ(dialogs.Messages()[0].Kind, platform::mkConfirmation);
   EXPECT_EQ(dialogs.Messages()[0].Buttons, platform::mbYesNoCancel);
   EXPECT_EQ(LastMessage(), "Do you wish to save this file first? - \r\r" + file);
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
 
   files.FailWriteAfter = 1;  // Yes, but the save fails: the command stops
   dialogs.AnswerMessage(mrYes);
@@ -144,14 +144,14 @@ TEST_F(MainWindow, NewAsksFirstAndEachAnswerDoesItsPart) {
   EXPECT_EQ(LastMessage(),
             "Unable to Save the file, \r\r" + file + "\r\r" + "please check the destination!");
   EXPECT_EQ(dialogs.Messages()[dialogs.Messages().size() - 1].Kind, platform::mkWarning);
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
   EXPECT_EQ(ReadBytes(file), "old");
 
   files.FailWriteAfter = -1;  // Yes: saved, then cleared
   dialogs.AnswerMessage(mrYes);
   Run("New1");
   EXPECT_EQ(ReadBytes(file), "changed old");
-  EXPECT_EQ(form->Document.Name(), "[untitled]");
+  EXPECT_EQ(Document().Name(), "[untitled]");
   EXPECT_EQ(form->MemoSource1.LineCount(), 0);
   EXPECT_EQ(Caption(), "Quorel 1.5 - [untitled]");
 
@@ -168,16 +168,16 @@ TEST_F(MainWindow, EachCommandAsksWithItsOwnWords) {
   Run("Open1");
   EXPECT_EQ(LastMessage(), "Do you wish to save this file first? - \r\r[untitled]");
   dialogs.AnswerMessage(mrCancel);
-  EXPECT_FALSE(form->FormCloseQuery());
+  EXPECT_FALSE(AskToClose());
   EXPECT_EQ(LastMessage(), "Do you wish to save this file? - \r\r[untitled]");
   std::string other = dir.File("other.txt");
   WriteBytes(other, "other");
   dialogs.AnswerMessage(mrCancel);
-  form->WMDropFiles({QString::fromStdString(other)});
+  Drop({QString::fromStdString(other)});
   EXPECT_EQ(LastMessage(), "Do you wish to save your file first? - \r\r[untitled]");
-  EXPECT_EQ(form->Document.Name(), "[untitled]");
+  EXPECT_EQ(Document().Name(), "[untitled]");
   dialogs.AnswerMessage(mrNo);
-  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_TRUE(AskToClose());
 }
 
 TEST_F(MainWindow, OpenWithTheDialog) {
@@ -189,14 +189,14 @@ TEST_F(MainWindow, OpenWithTheDialog) {
   EXPECT_EQ(dialogs.FileDialogs()[0].Title, "Open");
   EXPECT_EQ(dialogs.FileDialogs()[0].Filters.size(), 13u);
   EXPECT_EQ(dialogs.FileDialogs()[0].Filters[10].Pattern, "*.pas;*.dfm;*.dpr");
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
   EXPECT_EQ(form->MemoSource1.LineCount(), 2);
-  EXPECT_EQ(form->Document.SaveDialog.FilterIndex, 5);
+  EXPECT_EQ(Document().SaveDialog.FilterIndex, 5);
   EXPECT_EQ(form->MemoSource1.SyntaxParser(), &form->SyntaxParser1);
 
   dialogs.AnswerFile(std::nullopt);  // cancelled: nothing changes
   Run("Open1");
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
 }
 
 // A version-controlled page keeps its LF line ends through an edit; a new page gets CR LF.
@@ -206,7 +206,7 @@ TEST_F(MainWindow, APageIsSavedWithTheLineEndsItCameWith) {
   Open(file);
   form->MemoSource1.SetCaretPos(0, 1);
   form->MemoSource1.InsertText("the ");
-  ASSERT_TRUE(form->SaveDocument());
+  ASSERT_TRUE(Document().Save());
   EXPECT_EQ(ReadBytes(file), "<p>\nthe old</p>\n");
 
   Run("New1");
@@ -215,18 +215,18 @@ TEST_F(MainWindow, APageIsSavedWithTheLineEndsItCameWith) {
   form->MemoSource1.SplitLine();
   std::string fresh = dir.File("new.html");
   dialogs.AnswerFile(fresh);
-  ASSERT_TRUE(form->SaveDocumentAs());
+  ASSERT_TRUE(Document().SaveAs());
   EXPECT_EQ(ReadBytes(fresh), "a\r\n");
 }
 
 TEST_F(MainWindow, TheEncodingMenuAndPanelsShowAndChangeTheLineEnds) {
-  EXPECT_EQ(form->EncodingPanel->text(), "UTF-8");
-  EXPECT_EQ(form->LineEndPanel->text(), "CR LF");
+  EXPECT_EQ(EncodingPanel(), "UTF-8");
+  EXPECT_EQ(LineEndPanel(), "CR LF");
   std::string file = dir.File("old.htm");
   WriteBytes(file, "<p>caf\xE9</p>\n<p>two</p>\n");
   Open(file);
-  EXPECT_EQ(form->EncodingPanel->text(), "Windows-1252");
-  EXPECT_EQ(form->LineEndPanel->text(), "LF");
+  EXPECT_EQ(EncodingPanel(), "Windows-1252");
+  EXPECT_EQ(LineEndPanel(), "LF");
   emit Menu("Encoding1")->aboutToShow();
   EXPECT_FALSE(Command("CRLF1")->isChecked());
   EXPECT_TRUE(Command("LF1")->isChecked());
@@ -237,17 +237,17 @@ TEST_F(MainWindow, TheEncodingMenuAndPanelsShowAndChangeTheLineEnds) {
   EXPECT_FALSE(form->MemoSource1.Modified());
   Run("CRLF1");
   EXPECT_TRUE(form->MemoSource1.Modified());
-  EXPECT_EQ(form->LineEndPanel->text(), "CR LF");
+  EXPECT_EQ(LineEndPanel(), "CR LF");
   EXPECT_EQ(Panel(2), "Modified");
-  ASSERT_TRUE(form->SaveDocument());
+  ASSERT_TRUE(Document().Save());
   EXPECT_EQ(ReadBytes(file), "<p>caf\xE9</p>\r\n<p>two</p>");
   emit Menu("Encoding1")->aboutToShow();
   EXPECT_TRUE(Command("CRLF1")->isChecked());
   EXPECT_FALSE(Command("LF1")->isChecked());
 
   Run("New1");
-  EXPECT_EQ(form->EncodingPanel->text(), "UTF-8");
-  EXPECT_EQ(form->LineEndPanel->text(), "CR LF");
+  EXPECT_EQ(EncodingPanel(), "UTF-8");
+  EXPECT_EQ(LineEndPanel(), "CR LF");
 }
 
 // Characters come into the view as key events with their text, as the keyboard sends them.
@@ -270,7 +270,7 @@ TEST_F(MainWindow, TypedCharactersAreSavedAsUtf8AndBackspaceTakesAWholeOne) {
   EXPECT_EQ(Panel(0), "Char: 4");            // but it is one character
   std::string file = dir.File("typed.html");
   dialogs.AnswerFile(file);
-  ASSERT_TRUE(form->SaveDocumentAs());
+  ASSERT_TRUE(Document().SaveAs());
   EXPECT_EQ(ReadBytes(file), "\xC3\xBC\xE2\x82\xAC\xE6\x97\xA5");
 
   PressBackspace(form->VrelMemo1);
@@ -278,7 +278,7 @@ TEST_F(MainWindow, TypedCharactersAreSavedAsUtf8AndBackspaceTakesAWholeOne) {
   EXPECT_EQ(Panel(0), "Char: 3");
   PressBackspace(form->VrelMemo1);
   EXPECT_EQ(form->MemoSource1.RawLine(0), "\xC3\xBC");
-  ASSERT_TRUE(form->SaveDocument());
+  ASSERT_TRUE(Document().Save());
   EXPECT_EQ(ReadBytes(file), "\xC3\xBC");
 }
 
@@ -289,18 +289,18 @@ TEST_F(MainWindow, AWindows1252PageTypesWhatItCanHoldAndConvertsToUtf8) {
   form->MemoSource1.SetCaretPos(4, 0);
   TypeKeys(form->VrelMemo1, QString::fromUtf8("\xE6\x97\xA5\xC3\xBC"));  // 日ü
   EXPECT_EQ(form->MemoSource1.RawLine(0), "caf\xE9\xFC");  // ü fits the code page, 日 not
-  EXPECT_TRUE(form->NotePanel->text().contains(QString::fromUtf8("\xE6\x97\xA5")));
-  EXPECT_TRUE(form->NotePanel->text().contains("Windows-1252"));
+  EXPECT_TRUE(NotePanel().contains(QString::fromUtf8("\xE6\x97\xA5")));
+  EXPECT_TRUE(NotePanel().contains("Windows-1252"));
 
   emit Menu("Encoding1")->aboutToShow();
   EXPECT_TRUE(Command("Windows12521")->isChecked());
   EXPECT_FALSE(Command("UTF81")->isChecked());
   EXPECT_TRUE(Command("ConverttoUtf81")->isEnabled());
   Run("ConverttoUtf81");
-  EXPECT_EQ(form->EncodingPanel->text(), "UTF-8");
+  EXPECT_EQ(EncodingPanel(), "UTF-8");
   EXPECT_EQ(form->MemoSource1.RawLine(0), "caf\xC3\xA9\xC3\xBC");
   TypeKeys(form->VrelMemo1, QString::fromUtf8("\xE6\x97\xA5"));
-  ASSERT_TRUE(form->SaveDocument());
+  ASSERT_TRUE(Document().Save());
   EXPECT_EQ(ReadBytes(file), "caf\xC3\xA9\xC3\xBC\xE6\x97\xA5");
   emit Menu("Encoding1")->aboutToShow();
   EXPECT_FALSE(Command("ConverttoUtf81")->isEnabled());
@@ -310,10 +310,10 @@ TEST_F(MainWindow, ChoosingAnEncodingReReadsTheSameBytes) {
   std::string file = dir.File("page.html");
   WriteBytes(file, "na\xC3\xAFve\r\n");
   Open(file);
-  EXPECT_EQ(form->EncodingPanel->text(), "UTF-8");
+  EXPECT_EQ(EncodingPanel(), "UTF-8");
   EXPECT_EQ(form->MemoSource1.LineLength(0), 5);
   Run("Windows12521");
-  EXPECT_EQ(form->EncodingPanel->text(), "Windows-1252");
+  EXPECT_EQ(EncodingPanel(), "Windows-1252");
   EXPECT_EQ(form->MemoSource1.LineLength(0), 6);  // "naÃ¯ve": one column a byte
   EXPECT_FALSE(form->MemoSource1.Modified());
   EXPECT_EQ(ReadBytes(file), "na\xC3\xAFve\r\n");
@@ -325,7 +325,7 @@ TEST_F(MainWindow, OpeningAMissingFileWarns) {
   std::string missing = dir.File("gone.html");
   Open(missing);
   EXPECT_EQ(LastMessage(), "Unable to open the File - \r\r" + missing);
-  EXPECT_EQ(form->Document.Name(), "[untitled]");
+  EXPECT_EQ(Document().Name(), "[untitled]");
 }
 
 TEST_F(MainWindow, ReadOnlyFilesOpenUntitledAndModified) {
@@ -337,7 +337,7 @@ TEST_F(MainWindow, ReadOnlyFilesOpenUntitledAndModified) {
   EXPECT_EQ(Caption(), "Quorel 1.5 - [untitled]");
   EXPECT_EQ(Panel(2), "Modified");
   EXPECT_EQ(Panel(3), "[untitled]");
-  EXPECT_TRUE(form->Document.ReadOnlyOrigin());
+  EXPECT_TRUE(Document().ReadOnlyOrigin());
   OpenMenu("File1");
   EXPECT_TRUE(Command("ReverttoSaved1")->isEnabled());
 
@@ -395,7 +395,7 @@ TEST_F(MainWindow, AFailedSaveKeepsTheDocumentModifiedAndTheFileIntact) {
   Run("SaveAs1");
   EXPECT_EQ(LastMessage(), "Unable to Save the file - \r\r" + dir.File("elsewhere.html") +
                                "\r\rplease check the destination!");
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
   EXPECT_EQ(Panel(2), "Modified");
 }
 
@@ -407,7 +407,7 @@ TEST_F(MainWindow, SaveACopyChangesNothingElse) {
   dialogs.AnswerFile(dir.File("copy.html"));
   Run("SaveaCopy1");
   EXPECT_EQ(ReadBytes(dir.File("copy.html")), "edited main");
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
   EXPECT_EQ(Panel(2), "Modified");
   files.FailWriteAfter = 1;
   dialogs.AnswerFile(dir.File("copy2.html"));
@@ -420,18 +420,18 @@ TEST_F(MainWindow, RtfDocumentsSelectTheAllTypesFilter) {
   std::string file = dir.File("Letter.RTF");
   WriteBytes(file, "{\\rtf1 hello}");
   Open(file);
-  EXPECT_EQ(form->Document.CurrentExtension(), ".rtf");
-  EXPECT_EQ(form->Document.SaveDialog.FilterIndex, 11);
-  EXPECT_EQ(form->Document.SaveDialog.DefaultExt, "*.rtf");
+  EXPECT_EQ(Document().CurrentExtension(), ".rtf");
+  EXPECT_EQ(Document().SaveDialog.FilterIndex, 11);
+  EXPECT_EQ(Document().SaveDialog.DefaultExt, "*.rtf");
 }
 
 TEST_F(MainWindow, DropOfAFolderAndTwoFiles) {
   std::string first = dir.File("one.html"), second = dir.File("two.html");
   WriteBytes(first, "one");
   WriteBytes(second, "two");
-  form->WMDropFiles({QString::fromStdString(dir.Path()), QString::fromStdString(first),
-                     QString::fromStdString(second)});
-  EXPECT_EQ(form->Document.Name(), first);
+  Drop({QString::fromStdString(dir.Path()), QString::fromStdString(first),
+        QString::fromStdString(second)});
+  EXPECT_EQ(Document().Name(), first);
   ASSERT_EQ(processes.Launches.size(), 1u);
   EXPECT_EQ(processes.Launches[0].Program, "/opt/quorel/quorel");
   EXPECT_EQ(processes.Launches[0].Arguments, std::vector<std::string>{second});
@@ -442,9 +442,8 @@ TEST_F(MainWindow, DropWhoseInstancesCannotStartWarnsOnce) {
   std::string a = dir.File("a.html"), b = dir.File("b.html"), c = dir.File("c.html");
   for (auto& f : {a, b, c}) WriteBytes(f, "x");
   processes.FailLaunch = processes.FailSimple = true;
-  form->WMDropFiles(
-      {QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c)});
-  EXPECT_EQ(form->Document.Name(), a);
+  Drop({QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c)});
+  EXPECT_EQ(Document().Name(), a);
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(LastMessage(), "Unable to open multiple dropped files!!");
   EXPECT_EQ(processes.Launches.size(), 2u);  // the launch and the simpler one, for b only
@@ -459,7 +458,7 @@ TEST_F(MainWindow, CtrlStartsNewInstancesInsteadOfReplacingTheDocument) {
   Run("New1");
   ASSERT_EQ(processes.Launches.size(), 1u);
   EXPECT_TRUE(processes.Launches[0].Arguments.empty());
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
   EXPECT_TRUE(dialogs.Messages().empty());  // no save question: this window stays as it is
 
   std::string chosen = dir.File("there.html");
@@ -468,7 +467,7 @@ TEST_F(MainWindow, CtrlStartsNewInstancesInsteadOfReplacingTheDocument) {
   Run("Open1");
   ASSERT_EQ(processes.Launches.size(), 2u);
   EXPECT_EQ(processes.Launches[1].Arguments, std::vector<std::string>{chosen});
-  EXPECT_EQ(form->Document.Name(), file);
+  EXPECT_EQ(Document().Name(), file);
 
   processes.FailLaunch = processes.FailSimple = true;
   Run("New1");
@@ -479,23 +478,23 @@ TEST_F(MainWindow, ReloadQuestionWhenTheFileChangedOnDisk) {
   std::string file = dir.File("live.html");
   WriteBytes(file, "first");
   Open(file);
-  EXPECT_FALSE(form->WMMouseActivate());  // unchanged: nothing asked
+  EXPECT_FALSE(ClickToActivate());  // unchanged: nothing asked
   EXPECT_TRUE(dialogs.Messages().empty());
 
   WriteBytes(file, "second");
   struct timespec times[2] = {{1200000000, 0}, {1200000000, 0}};
   ::utimensat(AT_FDCWD, file.c_str(), times, 0);
   dialogs.AnswerMessage(mrNo);
-  EXPECT_FALSE(form->WMMouseActivate());
+  EXPECT_FALSE(ClickToActivate());
   EXPECT_EQ(LastMessage(),
             file + " Date and Time has changed!!\r\rDo you wish to reload the file?");
   EXPECT_EQ(dialogs.Messages().back().Buttons, platform::mbYesNo);
   EXPECT_EQ(form->MemoSource1.RawLine(0), "first");
   dialogs.AnswerMessage(mrYes);  // asked again at the next press; Yes reloads and eats the press
-  EXPECT_TRUE(form->WMMouseActivate());
+  EXPECT_TRUE(ClickToActivate());
   EXPECT_EQ(dialogs.Messages().size(), 2u);
   EXPECT_EQ(form->MemoSource1.RawLine(0), "second");
-  EXPECT_FALSE(form->WMMouseActivate());
+  EXPECT_FALSE(ClickToActivate());
 }
 
 TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {
@@ -510,7 +509,7 @@ TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   clipboard.SetForeignText("paste me");
   dialogs.AnswerMessage(mrNo);
-  form->WMMouseActivate();
+  ClickToActivate();
   EXPECT_TRUE(Command("ToolButton7")->isEnabled());
 }
 
@@ -519,7 +518,7 @@ TEST_F(MainWindow, CommandLineOpensTheFirstFileHereAndTheRestElsewhere) {
   WriteBytes(a, "a");
   WriteBytes(b, "b");
   form->OpenCommandLine({QString::fromStdString(a), QString::fromStdString(b)});
-  EXPECT_EQ(form->Document.Name(), a);
+  EXPECT_EQ(Document().Name(), a);
   ASSERT_EQ(processes.Launches.size(), 1u);
   EXPECT_EQ(processes.Launches[0].Arguments, std::vector<std::string>{b});
 }

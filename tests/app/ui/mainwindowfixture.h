@@ -1,5 +1,5 @@
-// The main window with every platform service replaced by a fake: dialogs answered by a script,
-// processes recorded, a desktop whose Ctrl key the test holds.
+// The main window with every platform service replaced by a fake (dialogs answered by a script,
+// processes recorded, a desktop whose Ctrl key the test holds), driven through its driver.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "mainwindowdriver.h"
 #include "platform/memoryclipboard.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -39,7 +40,8 @@ inline void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseBu
   QApplication::sendEvent(target, &event);
 }
 
-struct MainWindow : ::testing::Test {
+struct MainWindow : ::testing::Test, TMainWindowDriver {
+  using TMainWindowDriver::Run;  // not the test's own Run
   test::TScriptedDialogs dialogs;
   test::TRecordingProcesses processes;
   test::TFakeShell shell;
@@ -48,7 +50,6 @@ struct MainWindow : ::testing::Test {
   platform::TMemorySettings settings;
   platform::TServices services{&clipboard, &dialogs, &files, &processes, &shell, &settings};
   test::TTempDir dir;
-  std::unique_ptr<TForm1> form;
 
   void SetUp() override {
     App();
@@ -60,27 +61,6 @@ struct MainWindow : ::testing::Test {
     form->MemoSource1.SetModified(false);
     form.reset();
   }
-  std::string Caption() const { return form->windowTitle().toStdString(); }
-  std::string Panel(int i) const { return form->PanelText(i).toStdString(); }
-  void Type(const std::string& text) { form->MemoSource1.InsertText(text); }
-  // A command of the window by its component name ("Save1"), as its menu or toolbar shows it.
-  QAction* Command(const std::string& name) const {
-    QAction* action = form->Commands[name];
-    EXPECT_TRUE(action) << "no command " << name;
-    return action;
-  }
-  QMenu* Menu(const std::string& name) const {
-    QMenu* menu = form->Commands.Menu(name);
-    EXPECT_TRUE(menu) << "no menu " << name;
-    return menu;
-  }
-  // Opens `path` in the window, as the Open dialog would.
-  void Open(const std::string& path) { form->OpenDocument(path); }
-  // Runs a command as the user would: its rules are refreshed first, and a disabled command
-  // does nothing. True when it ran.
-  bool Run(const std::string& name) { return form->Commands.Run(name); }
-  // Opens a menu as a click would: its opening handler and the rules of every command run.
-  void OpenMenu(const std::string& name) const { emit Menu(name)->aboutToShow(); }
   std::string LastMessage() const {
     return dialogs.Messages().empty() ? "" : dialogs.Messages().back().Text;
   }

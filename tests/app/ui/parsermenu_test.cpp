@@ -33,7 +33,7 @@ struct ParserMenu : MainWindow {
   }
   QAction* Item(const std::string& name) const {
     for (QAction* item : SchemeItems())
-      if (TForm1::SchemeCaption(item) == name) return item;
+      if (SchemeCaption(item) == name) return item;
     return nullptr;
   }
   // Changes the scheme name stored in a file, as an editor outside the program would.
@@ -50,7 +50,7 @@ TEST_F(ParserMenu, ListsTheSchemesOfTheSyntaxFolderByName) {
   std::vector<QAction*> items = SchemeItems();
   ASSERT_EQ(items.size(), 2u);  // the text file is no scheme and stays out
   EXPECT_EQ(items[0]->text(), "CSS");
-  EXPECT_EQ(TForm1::SchemePath(items[0]), syntax + "/CSS.sch");
+  EXPECT_EQ(SchemePath(items[0]), syntax + "/CSS.sch");
   EXPECT_EQ(items[1]->text(), "JavaScript");
   EXPECT_TRUE(Command("N7")->isVisible());
   // Filling the menu leaves the built-in scheme in force.

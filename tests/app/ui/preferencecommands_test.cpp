@@ -9,11 +9,11 @@ namespace quorel {
 namespace {
 
 struct PreferencesCommands : MainWindow {
-  TPreferences& Prefs() { return *form->Preferences; }
+  TPreferences& Prefs() { return Preferences(); }
   // Runs `act` on the dialog the next command opens modally.
   void WithDialog(std::function<void(TPreferences&)> act) {
     QTimer::singleShot(0, [this, act] {
-      ASSERT_EQ(QApplication::activeModalWidget(), form->Preferences.get());
+      ASSERT_EQ(QApplication::activeModalWidget(), &Preferences());
       act(Prefs());
     });
   }
@@ -56,7 +56,7 @@ TEST_F(PreferencesCommands, ASpecifiedFolderIsWhereTheNextOpenDialogStarts) {
 
 TEST_F(PreferencesCommands, CancelLeavesEverySettingAsItWas) {
   const auto stored = settings.Values();
-  const TMainSettings before = form->PreferenceValues();
+  const TMainSettings before = PreferenceValues();
   WithDialog([&](TPreferences& p) {
     p.RadioButton6->setChecked(true);
     p.DirEdit1->SetText("/elsewhere");
@@ -67,7 +67,7 @@ TEST_F(PreferencesCommands, CancelLeavesEverySettingAsItWas) {
   });
   Run("Preferences1");
   EXPECT_EQ(settings.Values(), stored);
-  EXPECT_EQ(form->PreferenceValues(), before);
+  EXPECT_EQ(PreferenceValues(), before);
 }
 
 TEST_F(PreferencesCommands, OkChangesTheCaptionAndTheRecentFileList) {

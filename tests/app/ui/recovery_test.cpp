@@ -21,18 +21,18 @@ struct Recovery : MainWindow {
     shell.StateFolder = dir.File("state");
     folder = shell.StateFolder + "/recovery";
     form = std::make_unique<TForm1>(services);
-    ASSERT_NE(form->Recovery->Journal, nullptr);
+    ASSERT_NE(Journals().Journal, nullptr);
   }
   // Everything due is written, as if the user had stopped typing long ago.
   void Flush() {
-    for (int i = 0; i < 10000 && form->Recovery->Journal->Pending(); ++i) {
-      form->Recovery->Journal->Tick(int64_t{1} << 50);
-      form->Recovery->Journal->WaitForWrite();
+    for (int i = 0; i < 10000 && Journals().Journal->Pending(); ++i) {
+      Journals().Journal->Tick(int64_t{1} << 50);
+      Journals().Journal->WaitForWrite();
     }
-    form->Recovery->Journal->Tick(int64_t{1} << 50);  // takes the result of the last write
+    Journals().Journal->Tick(int64_t{1} << 50);  // takes the result of the last write
   }
   std::string JournalText() {
-    std::string path = form->Recovery->Journal->Path();
+    std::string path = Journals().Journal->Path();
     return files.IsFile(path) ? ReadJournal(ReadBytes(path)).Text : "(none)";
   }
   std::string Page(const std::string& name, const std::string& text) {
@@ -65,7 +65,7 @@ TEST_F(Recovery, TheJournalHoldsTheUnsavedTextUntilItIsSavedRevertedOrDropped) {
 
   Type("<p>new</p>");
   Flush();
-  TJournal journal = ReadJournal(ReadBytes(form->Recovery->Journal->Path()));
+  TJournal journal = ReadJournal(ReadBytes(Journals().Journal->Path()));
   EXPECT_EQ(journal.Header.DocumentName, page);
   EXPECT_EQ(journal.Text, "<p>new</p><html>\r\n</html>");
   EXPECT_EQ(ReadBytes(page), "<html>\r\n</html>");  // the file itself is left alone
@@ -112,12 +112,12 @@ TEST_F(Recovery, ClosingKeepsTheJournalOnlyWhenTheCloseIsCancelled) {
 TEST_F(Recovery, AJournalThatCannotBeWrittenIsSaidAndThePreviousOneStays) {
   Type("first");
   Flush();
-  const std::string before = ReadBytes(form->Recovery->Journal->Path());
+  const std::string before = ReadBytes(Journals().Journal->Path());
   files.FailWriteAfter = 5;
   Type(" second");
   Flush();
-  EXPECT_EQ(ReadBytes(form->Recovery->Journal->Path()), before);
-  EXPECT_EQ(form->NotePanel->text().left(46), "Unsaved text could not be kept for recovery: C");
+  EXPECT_EQ(ReadBytes(Journals().Journal->Path()), before);
+  EXPECT_EQ(NotePanel().left(46), "Unsaved text could not be kept for recovery: C");
   files.FailWriteAfter = -1;
 }
 
@@ -131,7 +131,7 @@ TEST_F(Recovery, TheUnsavedTextOfAnInstanceThatIsGoneIsOfferedAndRestored) {
   std::string orphan = Orphan("77-gone", header, "<p>caf\xE9 unsaved</p>\n<p>more</p>\n");
 
   dialogs.AnswerMessage(platform::mrYes);
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   char when[64];
   std::time_t t = header.SavedAt;
@@ -144,13 +144,13 @@ TEST_F(Recovery, TheUnsavedTextOfAnInstanceThatIsGoneIsOfferedAndRestored) {
   EXPECT_EQ(form->DocumentName, page);
   EXPECT_EQ(Caption(), "Quorel 1.5 - index.html - " + dir.Path() + "/");
   EXPECT_EQ(Panel(2), "Modified");
-  EXPECT_EQ(form->EncodingPanel->text(), "Windows-1252");
-  EXPECT_EQ(form->LineEndPanel->text(), "LF");
+  EXPECT_EQ(EncodingPanel(), "Windows-1252");
+  EXPECT_EQ(LineEndPanel(), "LF");
   EXPECT_EQ(ReadBytes(page), "<p>on disk</p>");
   // The journal is this instance's own now: the text is never only in memory.
   EXPECT_FALSE(files.Exists(orphan));
   EXPECT_EQ(JournalText(), "<p>caf\xE9 unsaved</p>\n<p>more</p>\n");
-  EXPECT_FALSE(form->WMMouseActivate());  // no question about the file's time
+  EXPECT_FALSE(ClickToActivate());  // no question about the file's time
 
   // Saving writes the restored text and ends the journal.
   Run("Save1");
@@ -164,7 +164,7 @@ TEST_F(Recovery, UntitledTextComesBackUntitledAndNoDeletesTheJournal) {
   std::string declined = Orphan("81-b", header, "unwanted");
   dialogs.AnswerMessage(platform::mrYes);
   dialogs.AnswerMessage(platform::mrNo);
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   ASSERT_EQ(dialogs.Messages().size(), 2u);
   EXPECT_EQ(dialogs.Messages()[1].Text.substr(0, 42), "Quorel found unsaved text of [untitled] fr");
   EXPECT_EQ(Caption(), "Quorel 1.5 - [untitled]");
@@ -188,7 +188,7 @@ TEST_F(Recovery, DamagedAndLiveJournalsAreNeverLoaded) {
   ASSERT_NE(liveLock, nullptr);
   const std::string liveBytes = ReadBytes(live);
 
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   ASSERT_EQ(dialogs.Messages().size(), 1u);  // no question for the live one
   EXPECT_EQ(dialogs.Messages()[0].Kind, platform::mkWarning);
   EXPECT_EQ(LastMessage(), "Quorel found a recovery journal that it cannot restore (" + damaged +
@@ -200,7 +200,7 @@ TEST_F(Recovery, DamagedAndLiveJournalsAreNeverLoaded) {
   EXPECT_EQ(ReadBytes(live), liveBytes);
   // Offered again at the next start, the damaged journal is not.
   dialogs.AnswerMessage(platform::mrYes);
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   EXPECT_EQ(dialogs.Messages().size(), 1u);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Recovery, LaterJournalsGoToNewInstancesWhichTakeThemOver) {
       second, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
   dialogs.AnswerMessage(platform::mrYes);
   dialogs.AnswerMessage(platform::mrYes);
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   EXPECT_EQ(form->DocumentName, a);
   ASSERT_EQ(processes.Launches.size(), 1u);
   EXPECT_EQ(processes.Launches[0].Program, processes.Program);
@@ -236,7 +236,7 @@ TEST_F(Recovery, LaterJournalsGoToNewInstancesWhichTakeThemOver) {
   form.reset();
   form = std::make_unique<TForm1>(services);
   size_t asked = dialogs.Messages().size();
-  form->Recovery->RecoverHandedOver(second);
+  Journals().RecoverHandedOver(second);
   EXPECT_EQ(dialogs.Messages().size(), asked);
   EXPECT_EQ(form->DocumentName, b);
   EXPECT_EQ(form->MemoSource1.SaveToString(), "b unsaved");
@@ -249,8 +249,8 @@ TEST_F(MainWindow, AStateFolderThatCannotBeMadeIsSaidAndTypingGoesOn) {
   test::WriteBytes(dir.File("plainfile"), "x");
   shell.StateFolder = dir.File("plainfile");  // a file where the folder would go
   form = std::make_unique<TForm1>(services);
-  EXPECT_EQ(form->Recovery->Journal, nullptr);
-  form->Recovery->OfferRecoveredText();
+  EXPECT_EQ(Journals().Journal, nullptr);
+  Journals().OfferRecoveredText();
   ASSERT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(dialogs.Messages()[0].Kind, platform::mkWarning);
   EXPECT_EQ(LastMessage(), "Unsaved text cannot be kept for recovery: " + dir.File("plainfile") +
@@ -261,14 +261,14 @@ TEST_F(MainWindow, AStateFolderThatCannotBeMadeIsSaidAndTypingGoesOn) {
 
 TEST_F(Recovery, ReadingACleanDocumentAnotherWayWritesNoJournal) {
   Open(Page("plain.txt", "caf\xC3\xA9"));
-  form->Encodings1Click(enWindows1252);
+  Run("Windows12521");
   Flush();
   EXPECT_EQ(JournalText(), "(none)");
   // Once it is modified, the way its bytes are read goes into the journal too.
   Type("x");
-  form->Encodings1Click(enUtf8);
+  Run("UTF81");
   Flush();
-  EXPECT_EQ(ReadJournal(ReadBytes(form->Recovery->Journal->Path())).Header.Encoding, enUtf8);
+  EXPECT_EQ(ReadJournal(ReadBytes(Journals().Journal->Path())).Header.Encoding, enUtf8);
 }
 
 TEST_F(Recovery, AFormattedDocumentComesBackFormatted) {
@@ -278,7 +278,7 @@ TEST_F(Recovery, AFormattedDocumentComesBackFormatted) {
   header.Rtf = true;
   Orphan("70-rtf", header, "{\\rtf1\\ansi {\\b bold} words}");
   dialogs.AnswerMessage(platform::mrYes);
-  form->Recovery->OfferRecoveredText();
+  Journals().OfferRecoveredText();
   EXPECT_EQ(form->MemoSource1.SaveToString(), "bold words");
   EXPECT_TRUE(Command("RichTextFormat1")->isChecked());
   EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "RTF");
@@ -286,7 +286,7 @@ TEST_F(Recovery, AFormattedDocumentComesBackFormatted) {
   // Its journal is the RTF it saves as, with the formatting.
   Type("more ");
   Flush();
-  TJournal again = ReadJournal(ReadBytes(form->Recovery->Journal->Path()));
+  TJournal again = ReadJournal(ReadBytes(Journals().Journal->Path()));
   EXPECT_TRUE(again.Header.Rtf);
   EXPECT_NE(again.Text.find("\\b"), std::string::npos);
   EXPECT_NE(again.Text.find("more"), std::string::npos);

@@ -16,8 +16,8 @@ struct SchemeEditorWindow : MainWindow {
 TEST_F(SchemeEditorWindow, CancelLeavesTheWindowsSchemeAndApplyRecolours) {
   const std::string before = Colors();
   Run("SchemeEditor1");
-  ASSERT_NE(form->SyntaxEdForm1, nullptr);
-  TSyntaxEdForm& editor = *form->SyntaxEdForm1;
+  ASSERT_NE(SchemeEditor(), nullptr);
+  TSyntaxEdForm& editor = *SchemeEditor();
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.WorkingCopy().Name, form->SyntaxParser1.SyntaxScheme().Name);
   // New styles start from the window's parser's default font.
