@@ -86,14 +86,32 @@ void TImportExportCommands::PrepareExportDialog(platform::TFileDialog& dialog,
   std::string name = std::filesystem::path(document).filename().string();
   size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
+  // An HTML page exported as HTML would be proposed its own name: index.html gives
+  // index.export.html, so accepting the dialog never overwrites the page being edited.
+  if (IsDocumentFile(dialog.InitialDir + name + ext)) name += ".export";
   dialog.FileName = name + ext;
+}
+
+bool TImportExportCommands::IsDocumentFile(const std::string& fileName) const {
+  if (!parts_.HasDocumentName()) return false;
+  const std::string document = parts_.Document.Name();
+  if (fileName == document) return true;
+  // Another spelling of the same file: a link to it, "..", a second hard link.
+  std::error_code error;
+  return std::filesystem::equivalent(fileName, document, error) && !error;
 }
 
 bool TImportExportCommands::ExportWith(platform::TFileDialog& dialog, const std::string& ext,
                                        void (TCustomVrelMemo::*exportFile)(const std::string&),
                                        const std::string& done) {
   PrepareExportDialog(dialog, ext);
-  if (!parts_.Services.Dialogs->SaveFileDialog(dialog)) return false;
+  for (;;) {
+    if (!parts_.Services.Dialogs->SaveFileDialog(dialog)) return false;
+    if (!IsDocumentFile(dialog.FileName)) break;
+    parts_.Warn(dialog.FileName +
+                " is the document being edited; the export would replace it.\r\r"
+                "Choose another file name.");
+  }
   try {
     (parts_.View.*exportFile)(dialog.FileName);
   } catch (const std::exception&) {

@@ -35,6 +35,8 @@ class TImportExportCommands {
   // Proposes the folder and name of an export: the document's name with `ext` for its last
   // extension, or "untitled" + `ext` in the current folder.
   void PrepareExportDialog(platform::TFileDialog& dialog, const std::string& ext);
+  // `fileName` is the open document's own file, under its name or another.
+  bool IsDocumentFile(const std::string& fileName) const;
   // Shows `dialog`, exports to the chosen file and says so (or why not).
   bool ExportWith(platform::TFileDialog& dialog, const std::string& ext,
                   void (TCustomVrelMemo::*exportFile)(const std::string&), const std::string& done);

@@ -93,6 +93,38 @@ TEST_F(ExportCommands, ExportWritesTheFileAndLeavesTheDocumentAlone) {
   EXPECT_EQ(ReadBytes(page), "<b>bold</b> text");
 }
 
+TEST_F(ExportCommands, ThePageBeingEditedIsNeverTheExportsFile) {
+  std::string page = dir.File("index.html");
+  WriteBytes(page, "<p>source</p>");
+  std::filesystem::create_symlink(page, dir.File("link.html"));
+  Open(page);
+  Type("typed ");
+
+  // The proposed name is not the page's own.
+  Run("ExportasHTML1");
+  EXPECT_EQ(dialogs.FileDialogs().back().FileName, "index.export.html");
+
+  // Choosing the page itself, or a link to it, is refused and the dialog comes back.
+  dialogs.AnswerFile(page);
+  dialogs.AnswerFile(dir.File("link.html"));
+  dialogs.AnswerFile(std::nullopt);
+  Run("ExportasHTML1");
+  EXPECT_EQ(dialogs.FileDialogs().size(), 4u);
+  ASSERT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(dialogs.Messages()[0].Kind, mkWarning);
+  EXPECT_EQ(dialogs.Messages()[0].Text, page +
+                                            " is the document being edited; the export would "
+                                            "replace it.\r\rChoose another file name.");
+  EXPECT_EQ(ReadBytes(page), "<p>source</p>");
+  EXPECT_TRUE(form->MemoSource1.Modified());
+
+  // Another name is taken as it is.
+  dialogs.AnswerFile(dir.File("index.export.html"));
+  Run("ExportasHTML1");
+  EXPECT_NE(ReadBytes(dir.File("index.export.html")).find("source"), std::string::npos);
+  EXPECT_EQ(ReadBytes(page), "<p>source</p>");
+}
+
 TEST_F(ExportCommands, AReadOnlyTargetIsWarnedAboutAndKept) {
   Type("text");
   std::string target = dir.File("locked.html");
