@@ -30,7 +30,8 @@ QString Q(const std::string& s) { return platform::TextToQString(s); }
 void TForm1::ShowModified(bool modified) {
   SetPanelText(2, modified ? "Modified" : "");
   Commands.Refresh();
-  if (!modified) Recovery->DiscardJournal();
+  // A clean document has nothing to recover, except typing a reload put into the undo history.
+  if (!modified && !Document.ReloadedOverTyping()) Recovery->DiscardJournal();
 }
 
 void TForm1::SetUpDocument() {

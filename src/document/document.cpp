@@ -115,6 +115,7 @@ void TDocument::Clear() {
   store_.SetByteOrderMark(false);
   store_.SetFileName("");
   store_.SetModified(false);
+  reloadedOverTyping_ = false;
   SetModified(false);
   SetName(kUntitled);
   UpdateFolders(false, false);
@@ -139,6 +140,7 @@ void TDocument::Open(std::string fileName) {
     store_.SetFileName(fileName);
     fileAge_ = files.FileAge(fileName);
     SetName(fileName);
+    reloadedOverTyping_ = false;
     SetModified(false);
     readOnlyOrigin_ = false;
   } catch (const std::exception&) {
@@ -197,6 +199,7 @@ bool TDocument::Save() {
   }
   fileAge_ = services_.Files->FileAge(name_);
   AddToRecentFiles();
+  reloadedOverTyping_ = false;
   SetModified(false);
   currentExtension_ = LowerExtensionOf(name_);
   return true;
@@ -218,6 +221,7 @@ bool TDocument::SaveAs() {
   SelectSaveFilter();
   AddToRecentFiles();
   UpdateFolders(true, false);
+  reloadedOverTyping_ = false;
   SetModified(false);
   return true;
 }
@@ -320,13 +324,42 @@ void TDocument::OpenDropped(const std::vector<std::string>& names) {
 
 bool TDocument::ReloadIfChangedOnDisk() {
   if (!HasName() || services_.Files->FileAge(name_) == fileAge_) return false;
-  if (services_.Dialogs->MessageBox(
+  const std::string changed = name_ + " Date and Time has changed!!" + "\r\r";
+  const std::string question = "Do you wish to reload the file?";
+  if (!store_.Modified()) {
+    if (services_.Dialogs->MessageBox(platform::mkConfirmation, changed + question,
+                                      platform::mbYesNo) != platform::mrYes)
+      return false;
+    Open(name_);
+    return true;
+  }
+  // Typing would be replaced: the question says so, a careless Return keeps it, and a reload
+  // is one step that Undo takes back.
+  if (services_.Dialogs->MessageBoxWithDefault(
           platform::mkConfirmation,
-          name_ + " Date and Time has changed!!" + "\r\r" + "Do you wish to reload the file?",
-          platform::mbYesNo) != platform::mrYes)
+          changed +
+              "Your unsaved changes will be replaced by the file on disk (Undo brings them "
+              "back).\r\r" +
+              question,
+          platform::mbYesNo, platform::mrNo) != platform::mrYes)
     return false;
-  Open(name_);
+  Reload();
   return true;
+}
+
+void TDocument::Reload() {
+  if (LoadFormatted && LowerExtensionOf(name_) == ".rtf") {
+    Open(name_);
+    return;
+  }
+  try {
+    reloadedOverTyping_ = true;
+    store_.ReloadFromFile(name_);
+    fileAge_ = services_.Files->FileAge(name_);
+    SetModified(false);
+  } catch (const std::exception&) {
+    Warn("Unable to open the File - \r\r" + name_);
+  }
 }
 
 }  // namespace quorel

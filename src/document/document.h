@@ -114,6 +114,9 @@ class TDocument {
   // When the file's age differs from the one it had when opened or saved here, asks whether to
   // reload it. True when it was reloaded.
   bool ReloadIfChangedOnDisk();
+  // The last reload replaced typing that only Undo holds now: its recovery journal is kept
+  // until the document is saved, opened anew or closed.
+  bool ReloadedOverTyping() const { return reloadedOverTyping_; }
   // The store now holds the unsaved text of document `name` restored from a journal: the file on
   // disk stays as it is, and the document is modified.
   void TakeRestoredText(const std::string& name);
@@ -126,6 +129,8 @@ class TDocument {
 
  private:
   void Warn(const std::string& text);
+  // Reads the file again over the modified text, as one step that Undo takes back.
+  void Reload();
   // Saves the document to `fileName`: as RTF for a formatted document, else as its text.
   void Write(const std::string& fileName);
   void UpdateFolders(bool fromSave, bool fromOpen);
@@ -136,6 +141,7 @@ class TDocument {
   std::string name_ = kUntitled;
   int32_t fileAge_ = -1;
   bool readOnlyOrigin_ = false;
+  bool reloadedOverTyping_ = false;
   std::string readOnlyFileName_;
   std::string currentExtension_;
 };

@@ -300,7 +300,7 @@ void TCustomMemoSource::EndUpdate() {
   }
   if (LineCount() != savedLineCount_) AddFlag(msLineCountChanged);
   if (changeFlags_.Contains(msTextChanged)) {
-    modified_ = true;
+    if (!reloading_) modified_ = true;
     parsedUpTo_ = std::min(parsedUpTo_, std::max(changedFirst_, 0));
   }
   if (changeFlags_.Contains(msParserChanged)) {

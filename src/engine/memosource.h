@@ -347,6 +347,9 @@ class TCustomMemoSource {
 
   // ---- Files and state ----
   void LoadFromFile(const std::string& fileName);
+  // Reads the file again. Over edited text this is one step that Undo takes back, and the
+  // document ends unmodified; a clean document simply loads.
+  void ReloadFromFile(const std::string& fileName);
   void LoadFromStream(std::istream& in);
   // Replaces the whole text by the bytes of a file's content (the loading rules apply).
   void LoadFromBuffer(std::string_view data);
@@ -548,6 +551,8 @@ class TCustomMemoSource {
   bool modified_ = false;
   int savedPoint_ = -1;
   bool savedPointLost_ = false;
+  // A reload is under way: its change leaves the document unmodified (the file's own text).
+  bool reloading_ = false;
   TBookmarkList bookmarks_;
   TRect matchRect_{0, 0, -1, -1};
   TRect prevMatchRect_{0, 0, -1, -1};

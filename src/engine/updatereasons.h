@@ -72,6 +72,7 @@ enum TUpdateReason : uint8_t {
   urImport = 72,
   urLineState = 73,
   urConvertEncoding = 74,  // the whole text re-encoded (Windows-1252 to UTF-8 or back)
+  urReload = 75,           // the file read again over edited text, as one undoable step
 };
 
 }  // namespace quorel

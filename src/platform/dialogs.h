@@ -63,6 +63,13 @@ class IDialogs {
   virtual ~IDialogs() = default;
 
   virtual TMsgResult MessageBox(TMsgKind kind, const std::string& text, TMsgButtons buttons) = 0;
+  // The same box with `defaultButton` as the one Return chooses, for questions whose first
+  // button would throw the user's work away. Dialogs without default buttons ask as above.
+  virtual TMsgResult MessageBoxWithDefault(TMsgKind kind, const std::string& text,
+                                           TMsgButtons buttons, TMsgResult defaultButton) {
+    (void)defaultButton;
+    return MessageBox(kind, text, buttons);
+  }
   // Both answer false when cancelled; otherwise FileName (full path) and FilterIndex are set.
   virtual bool OpenFileDialog(TFileDialog& dialog) = 0;
   virtual bool SaveFileDialog(TFileDialog& dialog) = 0;

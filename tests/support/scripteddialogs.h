@@ -26,6 +26,8 @@ class TScriptedDialogs : public platform::IDialogs {
     platform::TMsgKind Kind;
     std::string Text;
     platform::TMsgButtons Buttons;
+    // The button Return would choose, when the question named one.
+    std::optional<platform::TMsgResult> DefaultButton = std::nullopt;
   };
 
   // ---- Scripting the answers ----
@@ -64,6 +66,13 @@ class TScriptedDialogs : public platform::IDialogs {
     platform::TMsgResult r = messageAnswers_.front();
     messageAnswers_.pop_front();
     return r;
+  }
+  platform::TMsgResult MessageBoxWithDefault(platform::TMsgKind kind, const std::string& text,
+                                             platform::TMsgButtons buttons,
+                                             platform::TMsgResult defaultButton) override {
+    platform::TMsgResult result = MessageBox(kind, text, buttons);
+    messages_.back().DefaultButton = defaultButton;
+    return result;
   }
   bool OpenFileDialog(platform::TFileDialog& dialog) override { return File(dialog); }
   bool SaveFileDialog(platform::TFileDialog& dialog) override { return File(dialog); }

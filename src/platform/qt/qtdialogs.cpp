@@ -55,6 +55,11 @@ bool Run(TFileDialog& dialog, QFileDialog::AcceptMode mode) {
 }  // namespace
 
 TMsgResult TQtDialogs::MessageBox(TMsgKind kind, const std::string& text, TMsgButtons buttons) {
+  return MessageBoxWithDefault(kind, text, buttons, mrCancel);
+}
+
+TMsgResult TQtDialogs::MessageBoxWithDefault(TMsgKind kind, const std::string& text,
+                                             TMsgButtons buttons, TMsgResult defaultButton) {
   QMessageBox::Icon icon = kind == mkWarning        ? QMessageBox::Warning
                            : kind == mkConfirmation ? QMessageBox::Question
                            : kind == mkError        ? QMessageBox::Critical
@@ -68,6 +73,12 @@ TMsgResult TQtDialogs::MessageBox(TMsgKind kind, const std::string& text, TMsgBu
           : QMessageBox::StandardButtons(QMessageBox::Ok);
   QMessageBox box(icon, MessageTitle(kind), Text(text), standard, QApplication::activeWindow());
   if (QAbstractButton* all = box.button(QMessageBox::YesToAll)) all->setText("All");
+  // Qt's own choice stands unless the caller names a button the box has.
+  const QMessageBox::StandardButton wanted = defaultButton == mrNo    ? QMessageBox::No
+                                             : defaultButton == mrYes ? QMessageBox::Yes
+                                             : defaultButton == mrOk  ? QMessageBox::Ok
+                                                                      : QMessageBox::NoButton;
+  if (wanted != QMessageBox::NoButton && box.button(wanted)) box.setDefaultButton(wanted);
   switch (box.exec()) {
     case QMessageBox::YesToAll:
       return mrAll;

@@ -8,6 +8,8 @@ namespace quorel::platform {
 class TQtDialogs : public IDialogs {
  public:
   TMsgResult MessageBox(TMsgKind kind, const std::string& text, TMsgButtons buttons) override;
+  TMsgResult MessageBoxWithDefault(TMsgKind kind, const std::string& text, TMsgButtons buttons,
+                                   TMsgResult defaultButton) override;
   bool OpenFileDialog(TFileDialog& dialog) override;
   bool SaveFileDialog(TFileDialog& dialog) override;
   bool InputQuery(const std::string& caption, const std::string& prompt,

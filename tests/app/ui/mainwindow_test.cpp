@@ -497,6 +497,41 @@ TEST_F(MainWindow, ReloadQuestionWhenTheFileChangedOnDisk) {
   EXPECT_FALSE(ClickToActivate());
 }
 
+TEST_F(MainWindow, ReloadingOverTypingAsksWithNoAsTheDefaultAndUndoBringsTheTypingBack) {
+  std::string file = dir.File("typed.html");
+  WriteBytes(file, "<p>one</p>\r\n<p>two</p>\r\n");
+  Open(file);
+  form->MemoSource1.SetCaretPos(0, 1);
+  Type("typed ");
+  ASSERT_TRUE(form->MemoSource1.Modified());
+
+  WriteBytes(file, "<p>changed</p>\r\n");
+  struct timespec times[2] = {{1250000000, 0}, {1250000000, 0}};
+  ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+  dialogs.AnswerMessage(mrNo);
+  EXPECT_FALSE(ClickToActivate());
+  EXPECT_EQ(LastMessage(), file +
+                               " Date and Time has changed!!\r\rYour unsaved changes will be "
+                               "replaced by the file on disk (Undo brings them back).\r\rDo "
+                               "you wish to reload the file?");
+  EXPECT_EQ(dialogs.Messages().back().DefaultButton, mrNo);
+  EXPECT_EQ(form->MemoSource1.RawLine(1), "typed <p>two</p>");
+
+  dialogs.AnswerMessage(mrYes);
+  EXPECT_TRUE(ClickToActivate());
+  ASSERT_EQ(form->MemoSource1.LineCount(), 1);
+  EXPECT_EQ(form->MemoSource1.RawLine(0), "<p>changed</p>");
+  EXPECT_FALSE(form->MemoSource1.Modified()) << "the window shows the file as it is";
+  EXPECT_EQ(Panel(2), "");
+
+  Run("Undo1");
+  ASSERT_EQ(form->MemoSource1.LineCount(), 2);
+  EXPECT_EQ(form->MemoSource1.RawLine(0), "<p>one</p>");
+  EXPECT_EQ(form->MemoSource1.RawLine(1), "typed <p>two</p>");
+  EXPECT_TRUE(form->MemoSource1.Modified());
+  EXPECT_FALSE(ClickToActivate()) << "the file's new time is taken: no second question";
+}
+
 TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {
   std::string file = dir.File("click.html");
   WriteBytes(file, "a");

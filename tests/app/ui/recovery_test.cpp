@@ -1,5 +1,8 @@
 // Unsaved text kept for recovery: the journal follows the document's unsaved changes, and at
 // start-up the journals of instances that are gone are offered back, one after another.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QLabel>
 
 #include "mainwindowfixture.h"
@@ -56,6 +59,30 @@ struct Recovery : MainWindow {
     return n;
   }
 };
+
+TEST_F(Recovery, AReloadOverTypingKeepsTheTypingsJournalUntilASave) {
+  std::string page = Page("live.html", "<p>one</p>");
+  Open(page);
+  Type("typed ");
+  Flush();
+  ASSERT_EQ(JournalText(), "typed <p>one</p>");
+
+  test::WriteBytes(page, "<p>changed</p>");
+  struct timespec times[2] = {{1250000000, 0}, {1250000000, 0}};
+  ::utimensat(AT_FDCWD, page.c_str(), times, 0);
+  dialogs.AnswerMessage(platform::mrYes);
+  ASSERT_TRUE(ClickToActivate());
+  ASSERT_EQ(form->MemoSource1.RawLine(0), "<p>changed</p>");
+  Flush();
+  EXPECT_EQ(JournalText(), "typed <p>one</p>") << "the typing lives on only in Undo and here";
+
+  // Undo brings the typing back into the window, and saving it ends the journal.
+  Run("Undo1");
+  ASSERT_TRUE(Run("Save1"));
+  Flush();
+  EXPECT_EQ(JournalText(), "(none)");
+  EXPECT_EQ(ReadBytes(page), "typed <p>one</p>");
+}
 
 TEST_F(Recovery, TheJournalHoldsTheUnsavedTextUntilItIsSavedRevertedOrDropped) {
   std::string page = Page("index.html", "<html>\r\n</html>");
