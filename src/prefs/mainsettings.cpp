@@ -67,6 +67,8 @@ std::vector<TSettingKey> BuildKeys() {
   k.push_back({"HistoryListNo", W::Preferences, &Plain<&TMainSettings::HistoryListNo>});
   k.push_back({"SmartMenuEnabled", W::Preferences, &Plain<&TMainSettings::SmartMenuEnabled>});
   k.push_back({"SmartMenuItems", W::Preferences, &Plain<&TMainSettings::SmartMenuItems>});
+  k.push_back(
+      {"KeepTabsAndTrailingBlanks", W::Preferences, &Plain<&TMainSettings::KeepFileLayout>});
   k.push_back({"Gutter", W::Exit, &Plain<&TMainSettings::Gutter>});
   k.push_back({"LineNumbers", W::Exit, &Plain<&TMainSettings::LineNumbers>});
   return k;

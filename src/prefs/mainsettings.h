@@ -51,6 +51,9 @@ struct TMainSettings {
   int32_t HistoryListNo = 4;  // 0 to kMaxHistoryListNo
   bool SmartMenuEnabled = true;
   int32_t SmartMenuItems = 40;  // 0 to kMaxSmartMenuItems
+  // Tabs stay tab characters and trailing blanks stay when a file is loaded and edited, so an
+  // untouched line is saved byte for byte; off, tabs become spaces and trailing blanks go.
+  bool KeepFileLayout = true;
   // The view's gutter, and its line numbers (read only while the gutter is on).
   bool Gutter = false;
   bool LineNumbers = false;

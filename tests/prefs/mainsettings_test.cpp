@@ -49,6 +49,7 @@ TEST(MainSettings, AFirstRunHasTheDefaults) {
   EXPECT_EQ(defaults.FontSize, 8);
   EXPECT_EQ(defaults.SpaceReplacement, "%20");
   EXPECT_EQ(defaults.SmartMenuItems, 40);
+  EXPECT_TRUE(defaults.KeepFileLayout) << "files are kept as written unless asked otherwise";
 }
 
 // Stored files name the values this way: a key renamed in the table would lose a user's value.
@@ -89,6 +90,7 @@ TEST(MainSettings, TheTableHoldsEveryStoredNameOnce) {
                                     "ProgramCaptionType",
                                     "SmartMenuEnabled",
                                     "SmartMenuItems",
+                                    "KeepTabsAndTrailingBlanks",
                                     "Gutter",
                                     "LineNumbers"};
   for (int i = 1; i <= 16; ++i) {

@@ -160,12 +160,13 @@ TEST(PreferenceValues, EmptyBrowserNamesAndPathsAreNotWrittenEverythingElseIs) {
   values.BrowserLocations = {"/usr/bin/web", "", "/usr/bin/third"};
   values.SpecifiedFolder = "";
   WritePreferenceSettings(settings, values);
-  EXPECT_EQ(settings.Written,
-            (std::vector<std::string>{"PrimaryBrowser", "SecondBrowser", "SecondLocation",
-                                      "FourthLocation", "DisableWarning", "AutoSave", "LastFolder",
-                                      "SpecifiedFolder", "FileNameSpaces", "SpaceReplacement",
-                                      "TaskbarCaptionType", "ProgramCaptionType", "HistoryEnabled",
-                                      "HistoryListNo", "SmartMenuEnabled", "SmartMenuItems"}));
+  EXPECT_EQ(
+      settings.Written,
+      (std::vector<std::string>{
+          "PrimaryBrowser", "SecondBrowser", "SecondLocation", "FourthLocation", "DisableWarning",
+          "AutoSave", "LastFolder", "SpecifiedFolder", "FileNameSpaces", "SpaceReplacement",
+          "TaskbarCaptionType", "ProgramCaptionType", "HistoryEnabled", "HistoryListNo",
+          "SmartMenuEnabled", "SmartMenuItems", "KeepTabsAndTrailingBlanks"}));
   EXPECT_EQ(settings.ReadString("ThirdBrowser"), "Kept");
   EXPECT_EQ(settings.ReadString("SpecifiedFolder"), "");
   EXPECT_EQ(settings.ReadInteger("PrimaryBrowser"), 2);

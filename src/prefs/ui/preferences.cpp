@@ -222,13 +222,22 @@ QWidget* TPreferences::CreateFilenamesPage() {
   connect(CheckBox3, &QCheckBox::toggled, this, [this] { HistoryCheckClick(); });
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { SmartMenuCheckClick(); });
 
+  auto* layout = new QGroupBox("Files", page);
+  KeepLayoutCheck = new QCheckBox("Keep tabs and trailing blanks as in the file", layout);
+  KeepLayoutCheck->setToolTip(
+      "Lines you do not edit are saved exactly as they were read; when off, tabs become spaces "
+      "and trailing blanks are removed");
+  auto* layoutBox = new QVBoxLayout(layout);
+  layoutBox->addWidget(KeepLayoutCheck);
+
   auto* grid = new QGridLayout(page);
   grid->addWidget(links, 0, 0, 1, 2);
   grid->addWidget(taskbar, 1, 0);
   grid->addWidget(program, 1, 1);
   grid->addWidget(history, 2, 0);
   grid->addWidget(smart, 2, 1);
-  grid->setRowStretch(3, 1);
+  grid->addWidget(layout, 3, 0, 1, 2);
+  grid->setRowStretch(4, 1);
   return page;
 }
 
@@ -273,6 +282,7 @@ void TPreferences::FormShow() {
   CheckBox3->setChecked(v.HistoryEnabled);
   Edit4->setValue(v.HistoryListNo);
   CheckBox4->setChecked(v.SmartMenuEnabled);
+  KeepLayoutCheck->setChecked(v.KeepFileLayout);
   Edit5->setValue(v.SmartMenuItems);
   // The toggled signals do not fire for a state that did not change.
   FolderRadioClick();
@@ -431,6 +441,7 @@ TMainSettings TPreferences::Values() const {
   v.HistoryEnabled = CheckBox3->isChecked();
   v.HistoryListNo = Edit4->value();
   v.SmartMenuEnabled = CheckBox4->isChecked();
+  v.KeepFileLayout = KeepLayoutCheck->isChecked();
   v.SmartMenuItems = Edit5->value();
   return v;
 }

@@ -105,8 +105,9 @@ class TPreferences : public QDialog {
   std::array<QRadioButton*, 3> CaptionRadios;  // RadioButton9 .. RadioButton11
   QCheckBox* CheckBox3;                        // history "Enabled"
   QLabel* HistoryLabel;
-  QSpinBox* Edit4;       // the number box with its up-down, UpDown1
-  QCheckBox* CheckBox4;  // smart menus "Enabled"
+  QSpinBox* Edit4;             // the number box with its up-down, UpDown1
+  QCheckBox* CheckBox4;        // smart menus "Enabled"
+  QCheckBox* KeepLayoutCheck;  // "Keep tabs and trailing blanks as in the file"
   QLabel* SmartMenuLabel;
   QSpinBox* Edit5;       // with UpDown2
   QPushButton* BitBtn1;  // OK

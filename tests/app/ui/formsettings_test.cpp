@@ -137,13 +137,13 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
   for (const char* name :
        {"HistoryEnabled", "ToolBarVisible", "WordWrap", "Highlighting", "HighlightUrls",
         "DisableWarning", "AutoSave", "FileNameSpaces", "LastFolder", "SmartMenuEnabled", "Gutter",
-        "LineNumbers", "Maximized", "ItemsVisible"}) {
+        "LineNumbers", "Maximized", "ItemsVisible", "KeepTabsAndTrailingBlanks"}) {
     // Every Boolean the other way round from its default.
     bool onByDefault =
         std::string(name) == "HistoryEnabled" || std::string(name) == "ToolBarVisible" ||
         std::string(name) == "Highlighting" || std::string(name) == "FileNameSpaces" ||
         std::string(name) == "LastFolder" || std::string(name) == "SmartMenuEnabled" ||
-        std::string(name) == "ItemsVisible";
+        std::string(name) == "ItemsVisible" || std::string(name) == "KeepTabsAndTrailingBlanks";
     settings.WriteBool(name, !onByDefault);
   }
   settings.WriteBool("Maximized", false);
