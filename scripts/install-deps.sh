@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
+  libjpeg62-turbo-dev libeditorconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi

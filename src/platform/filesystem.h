@@ -8,6 +8,15 @@
 
 namespace quorel::platform {
 
+// What a save must know about the file it replaces to keep the file's identity.
+struct TFileIdentity {
+  bool Exists = false;
+  // The names the file has (hard links).
+  uint64_t Links = 0;
+  uint32_t Owner = 0;
+  uint32_t Group = 0;
+};
+
 class IFileSystem {
  public:
   virtual ~IFileSystem() = default;
@@ -67,6 +76,22 @@ class IFileSystem {
   // Gives `to` the access permissions of `from`, or those of a newly created file when `from` is
   // missing (best effort).
   virtual void CopyPermissions(const std::string& from, const std::string& to) = 0;
+
+  // The path a symbolic link leads to, after every link of a chain (a relative link counts from
+  // its own folder); `path` itself when it is no link. A dangling link gives the missing path it
+  // names. Throws EFileError for a loop of links.
+  virtual std::string ResolveLinks(const std::string& path) = 0;
+  // The file `path` names (links followed); Exists false when there is none.
+  virtual TFileIdentity Identity(const std::string& path) = 0;
+  // Gives `to` the owner and group of `from`. True when `to` has them afterwards (also when they
+  // were its own already, or `from` is missing); false when the system does not allow it.
+  virtual bool CopyOwner(const std::string& from, const std::string& to) = 0;
+  // Writes the content of `produce` into the existing file `path` itself, so that it keeps its
+  // links, owner and permissions, ends it there and flushes it to the disk. Nothing is changed
+  // before the first piece arrives: when the file cannot be opened for writing, EFileError comes
+  // before `produce` is called. A write that fails later leaves the file half written.
+  virtual void OverwriteFilePieces(const std::string& path,
+                                   const std::function<void(const TPieceWriter&)>& produce) = 0;
 };
 
 }  // namespace quorel::platform

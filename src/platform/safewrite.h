@@ -10,9 +10,14 @@
 
 namespace quorel::platform {
 
-// Writes `data` to a temporary file in the folder of `path`, flushes it, gives it the permissions
-// of the old file and puts it in the old file's place in one step. With `backupName` the old file
-// is kept under that name instead (an older backup there is removed first).
+// Writes `data` to a temporary file in the folder of `path`, flushes it, gives it the owner, group
+// and permissions of the old file and puts it in the old file's place in one step. With
+// `backupName` the old file is kept under that name instead (an older backup there is removed
+// first).
+// The file keeps its identity: through a symbolic link (or a chain of them) the file the link
+// leads to is written and the link stays. A file with more than one name (hard links), or whose
+// owner or group a new file cannot be given, is written in place after a copy of its old bytes
+// has reached the disk; the copy puts them back when the write fails halfway.
 // On any failure the temporary file is removed, the old file is left as it was, and EFileError
 // says what failed:
 //   "Can't create temporary filename", "Can't delete file B", "Can't rename file A to file B",

@@ -91,23 +91,52 @@ void TStdFileSystem::WriteFile(const std::string& path, std::string_view data) {
   WriteFilePieces(path, [data](const TPieceWriter& write) { write(data); });
 }
 
-void TStdFileSystem::WriteFilePieces(const std::string& path,
-                                     const std::function<void(const TPieceWriter&)>& produce) {
-  TFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) throw EFileError("Cannot create file \"" + path + "\". " + Reason());
+namespace {
+
+// Writes every piece `produce` hands over to `fd` and returns how many bytes that made.
+uint64_t WritePieces(int fd, const std::string& path,
+                     const std::function<void(const IFileSystem::TPieceWriter&)>& produce) {
+  uint64_t written = 0;
   produce([&](std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
-      ssize_t n = ::write(fd.get(), data.data() + done, data.size() - done);
+      ssize_t n = ::write(fd, data.data() + done, data.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
         throw EFileError("Cannot write file \"" + path + "\". " + Reason());
       }
       done += static_cast<size_t>(n);
     }
+    written += data.size();
   });
+  return written;
+}
+
+void SyncAndClose(TFd& fd, const std::string& path) {
   if (::fsync(fd.get()) != 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
   if (!fd.Close()) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+}
+
+}  // namespace
+
+void TStdFileSystem::WriteFilePieces(const std::string& path,
+                                     const std::function<void(const TPieceWriter&)>& produce) {
+  TFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) throw EFileError("Cannot create file \"" + path + "\". " + Reason());
+  WritePieces(fd.get(), path, produce);
+  SyncAndClose(fd, path);
+}
+
+void TStdFileSystem::OverwriteFilePieces(const std::string& path,
+                                         const std::function<void(const TPieceWriter&)>& produce) {
+  // No O_TRUNC: the old bytes stay until the new ones are written over them, and the file is cut
+  // to the new length only at the end.
+  TFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (fd.get() < 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+  uint64_t length = WritePieces(fd.get(), path, produce);
+  if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0)
+    throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+  SyncAndClose(fd, path);
 }
 
 bool TStdFileSystem::Exists(const std::string& path) {
@@ -190,6 +219,35 @@ void TStdFileSystem::CopyPermissions(const std::string& from, const std::string&
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::chmod(to.c_str(), 0666 & ~mask);
+}
+
+std::string TStdFileSystem::ResolveLinks(const std::string& path) {
+  // The system's own limit on links followed in one path.
+  constexpr int kMaxLinks = 40;
+  fs::path current(path);
+  for (int i = 0; i < kMaxLinks; ++i) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current.string();
+    fs::path next = fs::read_symlink(current, ec);
+    if (ec) throw EFileError("Cannot write file \"" + path + "\". " + ec.message());
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  throw EFileError("Cannot write file \"" + path + "\". Too many levels of symbolic links");
+}
+
+TFileIdentity TStdFileSystem::Identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, static_cast<uint64_t>(st.st_nlink), st.st_uid, st.st_gid};
+}
+
+bool TStdFileSystem::CopyOwner(const std::string& from, const std::string& to) {
+  struct stat want {};
+  if (::stat(from.c_str(), &want) != 0) return true;
+  if (::chown(to.c_str(), want.st_uid, want.st_gid) == 0) return true;
+  // Not allowed (only root may give a file away), which does not matter when it is ours already.
+  struct stat have {};
+  return ::stat(to.c_str(), &have) == 0 && have.st_uid == want.st_uid && have.st_gid == want.st_gid;
 }
 
 }  // namespace quorel::platform

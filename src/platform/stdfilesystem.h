@@ -30,6 +30,11 @@ class TStdFileSystem : public IFileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Replace(const std::string& from, const std::string& to) override;
   void CopyPermissions(const std::string& from, const std::string& to) override;
+  std::string ResolveLinks(const std::string& path) override;
+  TFileIdentity Identity(const std::string& path) override;
+  bool CopyOwner(const std::string& from, const std::string& to) override;
+  void OverwriteFilePieces(const std::string& path,
+                           const std::function<void(const TPieceWriter&)>& produce) override;
 };
 
 }  // namespace quorel::platform

@@ -7,6 +7,32 @@
 
 namespace quorel::test {
 
+namespace {
+
+std::string Collect(
+    const std::function<void(const platform::IFileSystem::TPieceWriter&)>& produce) {
+  std::string data;
+  produce([&data](std::string_view piece) { data += piece; });
+  return data;
+}
+
+// Leaves a half-written file behind, as a full disk would. An existing file stays the same file.
+[[noreturn]] void WriteHalf(const std::string& path, std::string_view data, long stopAfter) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), stopAfter);
+  throw platform::EFileError("Cannot write file \"" + path + "\". No space left on device");
+}
+
+}  // namespace
+
+long TFaultyFileSystem::StopAfter(size_t size) {
+  ++Writes;
+  long stop = -1;
+  if (FailWrites.count(Writes)) stop = FailWriteAfter >= 0 ? FailWriteAfter : long(size / 2);
+  if (FailWriteAfter >= 0 && FailWrites.empty()) stop = FailWriteAfter;
+  return stop >= 0 && static_cast<size_t>(stop) < size ? stop : -1;
+}
+
 std::string TFaultyFileSystem::CreateTempFile(const std::string& folder,
                                               const std::string& prefix) {
   if (FailCreateTemp) return {};
@@ -14,23 +40,42 @@ std::string TFaultyFileSystem::CreateTempFile(const std::string& folder,
 }
 
 void TFaultyFileSystem::WriteFile(const std::string& path, std::string_view data) {
-  if (FailWriteAfter < 0 || static_cast<size_t>(FailWriteAfter) >= data.size()) {
-    TStdFileSystem::WriteFile(path, data);
-    return;
-  }
-  // Leave a half-written file behind, as a full disk would.
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), FailWriteAfter);
-  throw platform::EFileError("Cannot write file \"" + path + "\". No space left on device");
+  long stop = StopAfter(data.size());
+  if (stop < 0) return WriteWhole(path, data);
+  WriteHalf(path, data, stop);
+}
+
+// Not through TStdFileSystem::WriteFile, which would come back here and count the write twice.
+void TFaultyFileSystem::WriteWhole(const std::string& path, std::string_view data) {
+  TStdFileSystem::WriteFilePieces(path, [data](const TPieceWriter& write) { write(data); });
 }
 
 void TFaultyFileSystem::WriteFilePieces(const std::string& path,
                                         const std::function<void(const TPieceWriter&)>& produce) {
-  if (FailWriteAfter < 0) {
-    TStdFileSystem::WriteFilePieces(path, produce);
-    return;
+  if (FailWriteAfter < 0 && FailWrites.empty()) {
+    ++Writes;
+    return TStdFileSystem::WriteFilePieces(path, produce);
   }
-  IFileSystem::WriteFilePieces(path, produce);  // collects the pieces and calls WriteFile
+  std::string data = Collect(produce);
+  long stop = StopAfter(data.size());
+  if (stop < 0) return WriteWhole(path, data);
+  WriteHalf(path, data, stop);
+}
+
+void TFaultyFileSystem::OverwriteFilePieces(
+    const std::string& path, const std::function<void(const TPieceWriter&)>& produce) {
+  if (FailOpenInPlace)
+    throw platform::EFileError("Cannot write file \"" + path + "\". Permission denied");
+  if (FailWriteAfter < 0 && FailWrites.empty()) {
+    ++Writes;
+    return TStdFileSystem::OverwriteFilePieces(path, produce);
+  }
+  std::string data = Collect(produce);
+  long stop = StopAfter(data.size());
+  if (stop < 0)
+    return TStdFileSystem::OverwriteFilePieces(path,
+                                               [&data](const TPieceWriter& write) { write(data); });
+  WriteHalf(path, data, stop);
 }
 
 void TFaultyFileSystem::ReadFileChunks(const std::string& path,
@@ -53,6 +98,14 @@ bool TFaultyFileSystem::Replace(const std::string& from, const std::string& to) 
 bool TFaultyFileSystem::Remove(const std::string& path) {
   if (FailRemove) return false;
   return TStdFileSystem::Remove(path);
+}
+
+bool TFaultyFileSystem::CopyOwner(const std::string& from, const std::string& to) {
+  if (FailChown) {
+    platform::TFileIdentity want = Identity(from), have = Identity(to);
+    return !want.Exists || (want.Owner == have.Owner && want.Group == have.Group);
+  }
+  return TStdFileSystem::CopyOwner(from, to);
 }
 
 }  // namespace quorel::test

@@ -1,7 +1,8 @@
 // The real file system with faults that tests switch on: a write that stops halfway, a temporary
-// name that cannot be made, renames and removals that fail, reads that fail.
+// name that cannot be made, renames, removals and changes of owner that fail, reads that fail.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/stdfilesystem.h"
@@ -12,6 +13,13 @@ class TFaultyFileSystem : public platform::TStdFileSystem {
  public:
   // Writes stop with an error after this many bytes (negative: never).
   long FailWriteAfter = -1;
+  // Counts writes (new files and writes in place); the ones numbered here (1-based) stop with an
+  // error halfway through their bytes (or after FailWriteAfter bytes when that is set).
+  int Writes = 0;
+  std::set<int> FailWrites;
+  bool FailChown = false;
+  // Writes in place fail to open the file, as for a file the user may not write.
+  bool FailOpenInPlace = false;
   bool FailCreateTemp = false;
   bool FailRename = false;
   bool FailReplace = false;
@@ -30,8 +38,16 @@ class TFaultyFileSystem : public platform::TStdFileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Replace(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& path) override;
+  bool CopyOwner(const std::string& from, const std::string& to) override;
+  void OverwriteFilePieces(const std::string& path,
+                           const std::function<void(const TPieceWriter&)>& produce) override;
   void ReadFileChunks(const std::string& path,
                       const std::function<bool(std::string_view)>& consume) override;
+
+ private:
+  // Counts a write and says after how many bytes it stops (negative: it does not).
+  long StopAfter(size_t size);
+  void WriteWhole(const std::string& path, std::string_view data);
 };
 
 }  // namespace quorel::test

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -189,12 +190,95 @@ TYPED_TEST_P(FileSystemContract, MakesMissingFoldersButNotOverAFile) {
   EXPECT_FALSE(this->files.CreateFolders(this->dir.File("f")));
 }
 
+TYPED_TEST_P(FileSystemContract, FollowsSymbolicLinksToTheFileTheyLeadTo) {
+  namespace fs = std::filesystem;
+  auto file = [this](const char* name) { return this->dir.File(name); };
+  fs::create_directory(file("real"));
+  fs::create_directory(file("links"));
+  WriteBytes(file("real/page.html"), "x");
+  // A relative link counts from its own folder, not from the current one.
+  fs::create_symlink("../real/page.html", file("links/relative"));
+  fs::create_symlink(file("links/relative"), file("chain"));
+  fs::create_symlink("nowhere.html", file("links/dangling"));
+  auto same = [](const std::string& a, const std::string& b) {
+    return fs::weakly_canonical(a) == fs::weakly_canonical(b);
+  };
+  EXPECT_TRUE(same(this->files.ResolveLinks(file("links/relative")), file("real/page.html")));
+  EXPECT_TRUE(same(this->files.ResolveLinks(file("chain")), file("real/page.html")));
+  EXPECT_FALSE(fs::is_symlink(this->files.ResolveLinks(file("chain"))));
+  EXPECT_EQ(this->files.ResolveLinks(file("links/dangling")), file("links/nowhere.html"));
+  EXPECT_EQ(this->files.ResolveLinks(file("real/page.html")), file("real/page.html"));
+  EXPECT_EQ(this->files.ResolveLinks(file("missing")), file("missing"));
+
+  fs::create_symlink(file("loop2"), file("loop1"));
+  fs::create_symlink(file("loop1"), file("loop2"));
+  EXPECT_THROW(this->files.ResolveLinks(file("loop1")), platform::EFileError);
+}
+
+TYPED_TEST_P(FileSystemContract, TellsAFilesNamesAndOwner) {
+  auto file = [this](const char* name) { return this->dir.File(name); };
+  WriteBytes(file("a"), "x");
+  platform::TFileIdentity one = this->files.Identity(file("a"));
+  EXPECT_TRUE(one.Exists);
+  EXPECT_EQ(one.Links, 1u);
+  EXPECT_EQ(one.Owner, ::geteuid());
+  std::filesystem::create_hard_link(file("a"), file("b"));
+  EXPECT_EQ(this->files.Identity(file("a")).Links, 2u);
+  EXPECT_FALSE(this->files.Identity(file("missing")).Exists);
+}
+
+TYPED_TEST_P(FileSystemContract, GivesAFileTheOwnerOfAnotherWhereAllowed) {
+  auto file = [this](const char* name) { return this->dir.File(name); };
+  WriteBytes(file("theirs"), "x");
+  WriteBytes(file("mine"), "x");
+  EXPECT_TRUE(this->files.CopyOwner(file("mine"), file("theirs")));  // the same owner already
+  EXPECT_TRUE(this->files.CopyOwner(file("missing"), file("theirs")));
+  if (::geteuid() != 0) {
+    // Only root may give a file away; the files above are ours, so nothing else is testable.
+    EXPECT_EQ(this->files.Identity(file("theirs")).Owner, ::geteuid());
+    return;
+  }
+  ASSERT_EQ(::chown(file("theirs").c_str(), 4321, 8765), 0);
+  EXPECT_TRUE(this->files.CopyOwner(file("theirs"), file("mine")));
+  platform::TFileIdentity mine = this->files.Identity(file("mine"));
+  EXPECT_EQ(mine.Owner, 4321u);
+  EXPECT_EQ(mine.Group, 8765u);
+}
+
+TYPED_TEST_P(FileSystemContract, OverwritesAFileWhereItIs) {
+  auto file = [this](const char* name) { return this->dir.File(name); };
+  WriteBytes(file("a"), "a long old content");
+  std::filesystem::create_hard_link(file("a"), file("b"));
+  struct stat before {};
+  ::stat(file("a").c_str(), &before);
+  this->files.OverwriteFilePieces(file("a"), [](const platform::IFileSystem::TPieceWriter& write) {
+    write("new ");
+    write("text");
+  });
+  EXPECT_EQ(ReadBytes(file("a")), "new text");  // cut to the new length
+  EXPECT_EQ(ReadBytes(file("b")), "new text");  // the other name shows it too
+  struct stat after {};
+  ::stat(file("a").c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+
+  // A file that cannot be opened is not made, and nothing is asked of the producer.
+  bool asked = false;
+  EXPECT_THROW(
+      this->files.OverwriteFilePieces(
+          file("missing"), [&](const platform::IFileSystem::TPieceWriter&) { asked = true; }),
+      platform::EFileError);
+  EXPECT_FALSE(asked);
+  EXPECT_FALSE(this->files.Exists(file("missing")));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(FileSystemContract, FileFactsForTheDocumentWindow,
                             MakesMissingFoldersButNotOverAFile,
                             ListsTheFilesOfAFolderButNotItsFolders, ReadsFilesWithAnyBytesInPieces,
                             ReadingStopsWhenTheConsumerSaysSo,
                             ReadingMissingFilesAndFoldersFailsWithTheName,
                             TemporaryFilesAreUniqueAndInTheFolder, WriteRenameReplaceRemove,
-                            WritesAFileInPieces, CopiesPermissionsOrGivesNewFilesOrdinaryOnes);
+                            WritesAFileInPieces, CopiesPermissionsOrGivesNewFilesOrdinaryOnes,
+                            FollowsSymbolicLinksToTheFileTheyLeadTo, TellsAFilesNamesAndOwner,
+                            GivesAFileTheOwnerOfAnotherWhereAllowed, OverwritesAFileWhereItIs);
 
 }  // namespace quorel::test

@@ -135,4 +135,21 @@ void TQtFileSystem::CopyPermissions(const std::string& from, const std::string& 
                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+std::string TQtFileSystem::ResolveLinks(const std::string& path) {
+  return TStdFileSystem().ResolveLinks(path);
+}
+
+TFileIdentity TQtFileSystem::Identity(const std::string& path) {
+  return TStdFileSystem().Identity(path);
+}
+
+bool TQtFileSystem::CopyOwner(const std::string& from, const std::string& to) {
+  return TStdFileSystem().CopyOwner(from, to);
+}
+
+void TQtFileSystem::OverwriteFilePieces(const std::string& path,
+                                        const std::function<void(const TPieceWriter&)>& produce) {
+  TStdFileSystem().OverwriteFilePieces(path, produce);
+}
+
 }  // namespace quorel::platform

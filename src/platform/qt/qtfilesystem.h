@@ -25,6 +25,12 @@ class TQtFileSystem : public IFileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Replace(const std::string& from, const std::string& to) override;
   void CopyPermissions(const std::string& from, const std::string& to) override;
+  // Qt knows neither hard links nor owners to set: these four are the POSIX ones.
+  std::string ResolveLinks(const std::string& path) override;
+  TFileIdentity Identity(const std::string& path) override;
+  bool CopyOwner(const std::string& from, const std::string& to) override;
+  void OverwriteFilePieces(const std::string& path,
+                           const std::function<void(const TPieceWriter&)>& produce) override;
 };
 
 }  // namespace quorel::platform
