@@ -41,6 +41,7 @@ void TForm1::SetUpDocument() {
     UpdateFolders(fromSave, fromOpen);
   };
   Document.OnRecentFile = [this] { AddToRecentFiles(); };
+  Document.OnNote = [this](const std::string& text) { ShowStatusNote(Q(text)); };
   Document.OnLoadingText = [this] {
     LeaveRtfDocument();
     if (Settings.Highlighting) MemoSource1.SetSyntaxParser(&SyntaxParser1);

@@ -66,6 +66,8 @@ TForm1::TForm1(const platform::TServices& services, QWidget* parent)
   };
   // Every mouse press in the window and its controls runs the file-changed check.
   ReadSettings();
+  // The settings' Tab and blanks, before any file brings its own.
+  Document.IndentDefaults = IndentSettingsOf(MemoSource1);
   Palettes->CreateItemsPalette();
   CreatePreferences();
   Recovery->StartRecovery();

@@ -114,6 +114,7 @@ void TDocument::Clear() {
   store_.SetEncoding(enUtf8);
   store_.SetByteOrderMark(false);
   store_.SetFileName("");
+  if (IndentDefaults) ApplyIndentSettings(store_, *IndentDefaults);
   store_.SetModified(false);
   reloadedOverTyping_ = false;
   SetModified(false);
@@ -136,6 +137,7 @@ void TDocument::Open(std::string fileName) {
     } else {
       if (OnLoadingText) OnLoadingText();
       store_.LoadFromFile(fileName);
+      FollowIndentation(fileName);
     }
     store_.SetFileName(fileName);
     fileAge_ = files.FileAge(fileName);
@@ -156,6 +158,12 @@ void TDocument::Open(std::string fileName) {
   }
   services_.Shell->AddToRecentDocuments(fileName);
   FollowOpenedFile();
+}
+
+void TDocument::FollowIndentation(const std::string& fileName) {
+  if (!IndentDefaults) return;
+  TIndentation indentation = ApplyIndentation(store_, fileName, *IndentDefaults);
+  if (!indentation.EditorConfigError.empty() && OnNote) OnNote(indentation.EditorConfigError);
 }
 
 void TDocument::FollowOpenedFile() {

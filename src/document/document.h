@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "document/indentation.h"
 #include "engine/memosource.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -46,6 +48,10 @@ class TDocument {
   platform::TFileDialog OpenDialog;
   platform::TFileDialog SaveDialog;
 
+  // How Tab and blanks behave when neither `.editorconfig` nor a file's indentation says
+  // otherwise. Once set, every opened file gets its own (and a new document these again).
+  std::optional<TIndentSettings> IndentDefaults;
+
   // ---- Events and hooks ----
   // The name changed (to a file's or to "[untitled]").
   std::function<void()> OnNameChanged;
@@ -61,6 +67,8 @@ class TDocument {
   std::function<void()> OnLoadingText;
   // The document is about to be cleared: the window leaves a formatted document.
   std::function<void()> OnClearing;
+  // A passing remark for the status bar (a damaged `.editorconfig`).
+  std::function<void(const std::string& text)> OnNote;
   // Loads an ".rtf" file with its formatting; throws when it cannot be read, leaving the
   // document as it was. Without it an ".rtf" file opens as its text.
   std::function<void(const std::string& fileName)> LoadFormatted;
@@ -129,6 +137,8 @@ class TDocument {
 
  private:
   void Warn(const std::string& text);
+  // Tab and blanks as the file's `.editorconfig` or its own indentation say.
+  void FollowIndentation(const std::string& fileName);
   // Reads the file again over the modified text, as one step that Undo takes back.
   void Reload();
   // Saves the document to `fileName`: as RTF for a formatted document, else as its text.

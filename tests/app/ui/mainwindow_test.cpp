@@ -532,6 +532,32 @@ TEST_F(MainWindow, ReloadingOverTypingAsksWithNoAsTheDefaultAndUndoBringsTheTypi
   EXPECT_FALSE(ClickToActivate()) << "the file's new time is taken: no second question";
 }
 
+TEST_F(MainWindow, TabFollowsTheFilesEditorConfigAndANewDocumentTheSettings) {
+  form->show();
+  std::string site = dir.File("site");
+  std::filesystem::create_directories(site);
+  WriteBytes(site + "/.editorconfig", "root = true\n[*.html]\nindent_style = tab\n");
+  WriteBytes(site + "/page.html", "<ul>\n</ul>\n");
+  Open(site + "/page.html");
+  form->MemoSource1.SetCaretPos(0, 1);
+  QTest::keyClick(form->VrelMemo1, Qt::Key_Tab);
+  EXPECT_EQ(form->MemoSource1.RawLine(1), "\t</ul>");
+
+  dialogs.AnswerMessage(mrNo);  // not saved
+  Run("New1");
+  QTest::keyClick(form->VrelMemo1, Qt::Key_Tab);
+  ASSERT_EQ(form->MemoSource1.LineCount(), 1);
+  EXPECT_EQ(form->MemoSource1.RawLine(0).find('\t'), std::string::npos)
+      << "a new document takes the settings' spaces again";
+
+  // A damaged file is said in the status bar, and the document opens all the same.
+  WriteBytes(site + "/.editorconfig", "[*.html\nindent_style = tab\n");
+  Open(site + "/page.html");
+  EXPECT_EQ(Document().Name(), site + "/page.html");
+  EXPECT_NE(NotePanel().toStdString().find(".editorconfig"), std::string::npos)
+      << NotePanel().toStdString();
+}
+
 TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {
   std::string file = dir.File("click.html");
   WriteBytes(file, "a");
