@@ -54,13 +54,21 @@ qreal TCustomVrelMemo::Advance(int style, char32_t c) const {
   return *known;
 }
 
+// Control characters (a NUL from a file, an escape) are drawn as their symbols.
 QString TCustomVrelMemo::ShownString(std::string_view bytes) const {
-  if (!store_->IsUtf8()) return platform::Cp1252ToQString(bytes);
+  if (!store_->IsUtf8()) {
+    QString out = platform::Cp1252ToQString(bytes);
+    for (QChar& c : out)
+      if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        c = QChar(static_cast<char16_t>(ShownCharacter(c.unicode())));
+    return out;
+  }
   QString out;
   out.reserve(static_cast<qsizetype>(bytes.size()));
   for (size_t i = 0; i < bytes.size();) {
     char32_t cp;
     i += static_cast<size_t>(DecodeUtf8(bytes, i, cp));  // a stray byte shows as Windows-1252
+    cp = ShownCharacter(cp);
     out.append(QString::fromUcs4(&cp, 1));
   }
   return out;
@@ -68,10 +76,11 @@ QString TCustomVrelMemo::ShownString(std::string_view bytes) const {
 
 char32_t TCustomVrelMemo::CellChar(std::string_view text, const TCell& cell) const {
   if (cell.Length == 0 || cell.Byte >= text.size()) return U' ';
-  if (!store_->IsUtf8()) return Cp1252ToUnicode(static_cast<unsigned char>(text[cell.Byte]));
+  if (!store_->IsUtf8())
+    return ShownCharacter(Cp1252ToUnicode(static_cast<unsigned char>(text[cell.Byte])));
   char32_t cp;
   DecodeUtf8(text, cell.Byte, cp);
-  return cp;
+  return ShownCharacter(cp);
 }
 
 std::vector<qreal> TCustomVrelMemo::Offsets(int y, int from, int to) const {
