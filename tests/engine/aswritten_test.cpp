@@ -190,6 +190,22 @@ TEST(AsWrittenLineEnds, JoiningTakesTheLowerLinesEndAndUndoGivesBothBack) {
   EXPECT_EQ(Saved(store), "abc\rd\n");
 }
 
+// Deleting across lines and deleting whole lines go through joins: undoing them gives every
+// line its own line end back.
+TEST(AsWrittenLineEnds, UndoingDeletionsAcrossLinesGivesTheFileBack) {
+  const std::string text = "one\ntwo\r\nthree\rfour\nfive\r\nsix";
+  TMemoSource store;
+  test::Load(store, text);
+  store.SetSelection(stStream, 1, 1, 2, 4);
+  store.DeleteSelection();
+  EXPECT_EQ(Saved(store), "one\ntve\r\nsix");
+  store.SetCaretPos(0, 0);
+  store.DeleteLine();
+  EXPECT_EQ(Saved(store), "tve\r\nsix");
+  while (store.CanUndo()) store.Undo();
+  EXPECT_EQ(Saved(store), text);
+}
+
 TEST(AsWrittenLineEnds, ChoosingALineEndMakesEveryLineEndSo) {
   TMemoSource store;
   test::Load(store, "a\r\nb\nc");

@@ -39,11 +39,21 @@ TEST(LinesList, EditsClearUndoAndNotifyOnce) {
 
 TEST(LinesList, PutAndInsertTurnTabsIntoSpaces) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.SetSpacesInTab(2);
   Load(store, "x");
   store.Lines().Put(0, "\ta");
   store.Lines().Insert(0, "b\t");
   EXPECT_EQ(Text(store), "b  \n  a");
+}
+
+TEST(LinesList, PutAndInsertKeepTabsByDefault) {
+  TMemoSource store;
+  Load(store, "x");
+  store.Lines().Put(0, "\ta");
+  store.Lines().Insert(0, "b\t");
+  EXPECT_EQ(store.RawLine(0), "b\t");
+  EXPECT_EQ(store.RawLine(1), "\ta");
 }
 
 TEST(LinesList, InsertAndDeleteKeepTheSelectionOnItsText) {
