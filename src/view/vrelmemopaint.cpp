@@ -54,21 +54,13 @@ qreal TCustomVrelMemo::Advance(int style, char32_t c) const {
   return *known;
 }
 
-// Control characters (a NUL from a file, an escape) are drawn as their symbols.
 QString TCustomVrelMemo::ShownString(std::string_view bytes) const {
-  if (!store_->IsUtf8()) {
-    QString out = platform::Cp1252ToQString(bytes);
-    for (QChar& c : out)
-      if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-        c = QChar(static_cast<char16_t>(ShownCharacter(c.unicode())));
-    return out;
-  }
+  if (!store_->IsUtf8()) return platform::Cp1252ToQString(bytes);
   QString out;
   out.reserve(static_cast<qsizetype>(bytes.size()));
   for (size_t i = 0; i < bytes.size();) {
     char32_t cp;
     i += static_cast<size_t>(DecodeUtf8(bytes, i, cp));  // a stray byte shows as Windows-1252
-    cp = ShownCharacter(cp);
     out.append(QString::fromUcs4(&cp, 1));
   }
   return out;
@@ -271,7 +263,12 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
   // goes out in pieces and every other character at its own cell, so a glyph from a fallback
   // font of another width cannot push the columns after it out of line.
   const bool utf8 = store_->IsUtf8();
+  auto control = [&](const TCell& c) {
+    unsigned char byte = static_cast<unsigned char>(text[c.Byte]);
+    return c.Length == 1 && (byte < 0x20 || byte == 0x7F);
+  };
   auto together = [&](const TCell& c) {
+    if (control(c)) return false;
     return !utf8 || (c.Length == 1 && static_cast<unsigned char>(text[c.Byte]) < 0x80);
   };
   for (int c = from; c < to;) {
@@ -279,6 +276,12 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
     int e = c + 1;
     if (cell.Length == 0) {
       c = e;  // the second cell of a wide character shown before it
+      continue;
+    }
+    if (control(cell)) {
+      DrawControl(painter, ShownCharacter(static_cast<unsigned char>(text[cell.Byte])), xOf(c),
+                  xOf(e), baseline);
+      c = e;
       continue;
     }
     if (together(cell))
@@ -292,6 +295,22 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
     painter.drawText(QPointF(xOf(c), baseline), shown);
     c = e;
   }
+}
+
+// A control character is drawn as its symbol, or as a box filling its cell where no font has the
+// symbol, so that it is never invisible.
+void TCustomVrelMemo::DrawControl(QPainter& painter, char32_t symbol, qreal left, qreal right,
+                                  qreal baseline) const {
+  QFontMetricsF metrics(painter.font());
+  if (metrics.inFontUcs4(symbol)) {
+    painter.drawText(QPointF(left, baseline), QString::fromUcs4(&symbol, 1));
+    return;
+  }
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  qreal top = baseline - metrics.ascent() + 1;
+  painter.drawRect(QRectF(left + 1, top, std::max<qreal>(right - left - 3, 1), baseline - top));
+  painter.restore();
 }
 
 void TCustomVrelMemo::PaintGutter(QPainter& painter, const std::vector<TScreenRow>& rows) {
