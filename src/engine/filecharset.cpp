@@ -114,7 +114,11 @@ void TFileDecoder::Decide() {
   }
   if (!start.starts_with(kUtf8ByteOrderMark)) {
     std::string declared = DeclaredCharset(start);
-    if (!declared.empty() && !IsOwnEncodingName(declared) && CharsetKnown(declared)) {
+    // A page whose bytes could be read at all to find the declaration is no UTF-16 or UTF-32
+    // (those come with a byte-order mark); browsers read such a page as UTF-8 too.
+    bool wide = declared.starts_with("utf-16") || declared.starts_with("utf-32") ||
+                declared.starts_with("ucs");
+    if (!declared.empty() && !wide && !IsOwnEncodingName(declared) && CharsetKnown(declared)) {
       charset_ = declared;
       mode_ = kConverted;
       return;

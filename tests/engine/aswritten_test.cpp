@@ -294,6 +294,10 @@ TEST(AsWrittenCharsets, ADeclarationTheBytesDoNotBearOutKeepsTheBytes) {
   test::Load(store, bytes);
   EXPECT_EQ(store.FileCharset(), "");
   EXPECT_EQ(Saved(store), bytes);
+  // A page declaring UTF-16 without its byte-order mark is not UTF-16.
+  test::Load(store, "<meta charset=\"utf-16le\">\r\n<p>ab</p>\r\n");
+  EXPECT_EQ(store.FileCharset(), "");
+  EXPECT_EQ(store.RawLine(1), "<p>ab</p>");
   // A name the system does not know is not converted either.
   test::Load(store, "<meta charset=\"x-no-such-set\">\n\xE9\n");
   EXPECT_EQ(store.FileCharset(), "");
