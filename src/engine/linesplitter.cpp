@@ -30,7 +30,7 @@ void TLineSplitter::EndLine(TStringItem& line, TOutFormatType end) {
     sawLineEnd_ = true;
     firstLineEnd_ = end;
   }
-  if (end == FirstLineEnd()) return;  // a new record takes the document's
+  if (end == FirstLineEnd() || oneLineEnd_) return;  // a new record takes the document's
   SetOwnLineEnd(line, end + 1);
   ++ownLineEnds_;
 }

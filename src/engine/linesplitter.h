@@ -28,6 +28,8 @@ class TLineSplitter {
   // The document's line end, which saving keeps and new lines take: the text's first line end,
   // or the one given to SetMainLineEnd; CR LF when the text has none.
   TOutFormatType FirstLineEnd() const { return mainLineEnd_.value_or(firstLineEnd_); }
+  // Every line takes the document's line end, whatever it ended with. Call before Feed.
+  void TakeOneLineEnd() { oneLineEnd_ = true; }
   // Lines are measured against `main` rather than the first line end. Call before Feed.
   void SetMainLineEnd(TOutFormatType main) { mainLineEnd_ = main; }
   // After Finish: the text's last line ends with a line end.
@@ -58,6 +60,7 @@ class TLineSplitter {
   bool sawLineEnd_ = false;
   bool finalLineEnd_ = false;
   int ownLineEnds_ = 0;
+  bool oneLineEnd_ = false;
   TOutFormatType firstLineEnd_ = ofWindows;
   std::optional<TOutFormatType> mainLineEnd_;
   // The first bytes, kept until they show whether the text starts with a byte-order mark.

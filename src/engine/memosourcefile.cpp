@@ -31,8 +31,11 @@ void TCustomMemoSource::ReplaceAllLines(TLineSplitter& splitter, TUpdateReason r
 }
 
 void TCustomMemoSource::ReplaceAllLines(std::string_view data, TUpdateReason reason) {
-  TLineSplitter splitter(tabStops_, options_.Contains(soUseTabCharacter));
-  splitter.KeepLeadingMark();  // not a file: every byte is text
+  TLineSplitter splitter(tabStops_, keepAsWritten_ || options_.Contains(soUseTabCharacter),
+                         keepAsWritten_);
+  // Not a file: every byte is text, and every line takes the document's line end.
+  splitter.KeepLeadingMark();
+  splitter.TakeOneLineEnd();
   splitter.Feed(data);
   ReplaceAllLines(splitter, reason);
 }
