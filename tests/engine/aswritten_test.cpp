@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "engine/filecharset.h"
 #include "engine/memosource.h"
@@ -65,6 +66,36 @@ TEST(AsWritten, EveryPageSavesBackByteForByte) {
     store.LoadFromFile(PagePath(name));
     store.SaveToFile(dir.File(name));
     EXPECT_EQ(ReadBytes(dir.File(name)), ReadBytes(PagePath(name))) << name;
+  }
+}
+
+// Any bytes at all come back unedited: the same rule the fuzz target checks, on random texts
+// made of the bytes that matter (line ends, blanks, NUL, byte-order mark pieces, declarations).
+TEST(AsWritten, RandomBytesSaveBackByteForByte) {
+  const std::vector<std::string> pieces = {"a",
+                                           " ",
+                                           "\t",
+                                           "\r",
+                                           "\n",
+                                           "\r\n",
+                                           "\0"s,
+                                           "\xEF\xBB\xBF",
+                                           "\xFF\xFE",
+                                           "\xFE\xFF",
+                                           "\x80",
+                                           "\xC3\xA9",
+                                           "<meta charset=\"shift_jis\">",
+                                           "<meta charset=\"iso-8859-2\">",
+                                           "\x82\xA0",
+                                           "\xD8"};
+  std::mt19937 random(44);
+  for (int round = 0; round < 5000; ++round) {
+    std::string bytes;
+    const int count = static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i) bytes += pieces[random() % pieces.size()];
+    TMemoSource store;
+    store.LoadFromBuffer(bytes);
+    ASSERT_EQ(store.SaveToString(), bytes) << "round " << round;
   }
 }
 
