@@ -160,8 +160,9 @@ TEST(AsWritten, OneEditedLineChangesOnlyThatLine) {
     ASSERT_EQ(after.size(), before.size()) << name;
     for (size_t i = 0; i < before.size(); ++i)
       EXPECT_EQ(after[i], i == 1 ? "x" + before[i] : before[i]) << name << " line " << i + 1;
-    if (!ByteOrderMarkOf(charset).empty())
+    if (!ByteOrderMarkOf(charset).empty()) {
       EXPECT_TRUE(ReadBytes(dir.File(name)).starts_with(ByteOrderMarkOf(charset))) << name;
+    }
   }
 }
 
