@@ -95,36 +95,48 @@ bool Encode(std::string_view text, const std::string& charset, std::string& out)
 }  // namespace
 
 void TFileDecoder::Feed(std::string_view chunk) {
-  if (mode_ == kOwn) {
-    splitter_.Feed(chunk);
-    return;
+  if (mode_ == kUndecided) {
+    // The first 1,024 bytes hold the mark or the declaration. A first piece that holds them is
+    // judged where it lies, so that a file's bytes are not copied on their way to the lines.
+    if (held_.empty() && chunk.size() >= kHead) {
+      Decide(chunk);
+      if (mode_ == kOwn) {
+        splitter_.Feed(chunk);
+        return;
+      }
+    } else {
+      held_.append(chunk);
+      if (held_.size() >= kHead) {
+        Decide(held_);
+        if (mode_ == kOwn) PassOn();
+      }
+      return;
+    }
   }
-  held_.append(chunk);
-  // The first 1,024 bytes hold the mark or the declaration.
-  if (mode_ == kUndecided && held_.size() >= 1024) Decide();
+  if (mode_ == kOwn)
+    splitter_.Feed(chunk);
+  else
+    held_.append(chunk);  // converted whole at the end
 }
 
-void TFileDecoder::Decide() {
-  std::string_view start(held_);
+void TFileDecoder::Decide(std::string_view start) {
+  mode_ = kOwn;
   if (start.starts_with(kUtf16LeByteOrderMark) || start.starts_with(kUtf16BeByteOrderMark)) {
     charset_ = start.starts_with(kUtf16LeByteOrderMark) ? kUtf16Le : kUtf16Be;
     utf16Mark_ = true;
     mode_ = kConverted;
     return;
   }
-  if (!start.starts_with(kUtf8ByteOrderMark)) {
-    std::string declared = DeclaredCharset(start);
-    // A page whose bytes could be read at all to find the declaration is no UTF-16 or UTF-32
-    // (those come with a byte-order mark); browsers read such a page as UTF-8 too.
-    bool wide = declared.starts_with("utf-16") || declared.starts_with("utf-32") ||
-                declared.starts_with("ucs");
-    if (!declared.empty() && !wide && !IsOwnEncodingName(declared) && CharsetKnown(declared)) {
-      charset_ = declared;
-      mode_ = kConverted;
-      return;
-    }
+  if (start.starts_with(kUtf8ByteOrderMark)) return;
+  std::string declared = DeclaredCharset(start);
+  // A page whose bytes could be read at all to find the declaration is no UTF-16 or UTF-32
+  // (those come with a byte-order mark); browsers read such a page as UTF-8 too.
+  bool wide = declared.starts_with("utf-16") || declared.starts_with("utf-32") ||
+              declared.starts_with("ucs");
+  if (!declared.empty() && !wide && !IsOwnEncodingName(declared) && CharsetKnown(declared)) {
+    charset_ = declared;
+    mode_ = kConverted;
   }
-  PassOn();
 }
 
 void TFileDecoder::PassOn() {
@@ -136,7 +148,10 @@ void TFileDecoder::PassOn() {
 }
 
 void TFileDecoder::Finish() {
-  if (mode_ == kUndecided) Decide();
+  if (mode_ == kUndecided) {
+    Decide(held_);
+    if (mode_ == kOwn) PassOn();
+  }
   if (mode_ != kConverted) return;
   std::string_view bytes = std::string_view(held_).substr(utf16Mark_ ? 2 : 0);
   std::string text;

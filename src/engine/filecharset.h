@@ -67,8 +67,11 @@ class TFileDecoder {
   bool Utf16ByteOrderMark() const { return utf16Mark_; }
 
  private:
-  void Decide();
+  // Tells from the file's first bytes whether it is converted.
+  void Decide(std::string_view start);
+  // Hands the bytes held so far to the splitter as they are.
   void PassOn();
+  static constexpr size_t kHead = 1024;
   enum { kUndecided, kOwn, kConverted } mode_ = kUndecided;
   TLineSplitter& splitter_;
   std::string held_;

@@ -170,17 +170,32 @@ std::string_view TCustomMemoSource::SavedLineEnd(int y, bool skipReadOnly) const
 
 std::string TCustomMemoSource::SaveToString() {
   std::string out;
-  SaveInPieces([&out](std::string_view piece) { out += piece; });
+  if (!fileCharset_.empty()) {
+    SaveInPieces([&out](std::string_view piece) { out += piece; });
+    return out;
+  }
+  // The text's own bytes: one copy into room reserved beforehand.
+  size_t total = 0;
+  for (int y = 0; y < LineCount(); ++y) total += lines_[y].Text.size() + 2;
+  out.reserve(total + kUtf8ByteOrderMark.size());
+  if (byteOrderMark_) out += kUtf8ByteOrderMark;
+  AppendSavedLines(out, 0, LineCount());
   return out;
 }
 
 void TCustomMemoSource::AppendSavedLines(std::string& out, int first, int last) const {
-  bool skipReadOnly = options_.Contains(soExcludeReadOnlyLines);
-  last = std::min(last, LineCount());
+  static constexpr std::string_view kEnds[] = {"\r\n", "\r", "\n"};
+  const bool skipReadOnly = options_.Contains(soExcludeReadOnlyLines);
+  // Only the last line, and lines of a file whose line ends were mixed, need a closer look.
+  const bool own = keepAsWritten_ && ownLineEnds_;
+  const std::string_view eol = kEnds[outFormat_];
+  const int count = LineCount();
+  last = std::min(last, count);
   for (int y = first; y < last; ++y) {
-    if (skipReadOnly && (lines_[y].LineState & lsReadOnly)) continue;
-    out += lines_[y].Text;
-    out += SavedLineEnd(y, skipReadOnly);
+    const TStringItem& line = lines_[y];
+    if (skipReadOnly && (line.LineState & lsReadOnly)) continue;
+    out += line.Text;
+    out += own || y == count - 1 ? SavedLineEnd(y, skipReadOnly) : eol;
   }
 }
 
