@@ -19,6 +19,7 @@ declare -A seeds=(
   [rtfimport_fuzz]="tests/data/import/rtf"
   [htmlimport_fuzz]="tests/data/import/html"
   [journal_fuzz]="tests/data/journals"
+  [fileload_fuzz]="tests/data/aswritten"
 )
 declare -A dicts=(
   [schemefile_fuzz]="tests/fuzz/schemefile.dict"

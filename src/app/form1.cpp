@@ -205,10 +205,7 @@ void TForm1::LoadJournalText(const TJournal& journal) {
   }
   LeaveRtfDocument();
   if (Settings.Highlighting) MemoSource1.SetSyntaxParser(&SyntaxParser1);
-  MemoSource1.LoadFromBuffer(journal.Text);
-  MemoSource1.SetEncoding(h.Encoding);
-  MemoSource1.SetOutFormat(h.OutFormat);
-  MemoSource1.SetByteOrderMark(h.ByteOrderMark);
+  quorel::LoadJournalText(MemoSource1, journal);
 }
 
 // The editing view as the window sets it up.

@@ -113,6 +113,9 @@ void TDocument::Clear() {
   store_.SetOutFormat(ofWindows);
   store_.SetEncoding(enUtf8);
   store_.SetByteOrderMark(false);
+  // Nor does it keep the last file's character set or its missing final line end.
+  store_.SetFileCharset("");
+  store_.SetFinalLineEnd(std::nullopt);
   store_.SetFileName("");
   if (IndentDefaults) ApplyIndentSettings(store_, *IndentDefaults);
   store_.SetModified(false);

@@ -2,6 +2,7 @@
 #include "engine/encoding.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace quorel {
@@ -79,35 +80,50 @@ bool NameChar(char c) {
          c == '.';
 }
 
-// The charset named after "charset" in one tag's text, if any.
-std::optional<TEncoding> CharsetIn(const std::string& tag) {
-  for (size_t at = tag.find("charset"); at != std::string::npos; at = tag.find("charset", at + 7)) {
-    size_t i = at + 7;
-    while (i < tag.size() && tag[i] == ' ') ++i;
-    if (i >= tag.size() || tag[i] != '=') continue;
-    ++i;
-    while (i < tag.size() && (tag[i] == ' ' || tag[i] == '"' || tag[i] == '\'')) ++i;
-    size_t start = i;
-    while (i < tag.size() && NameChar(tag[i])) ++i;
-    if (auto found = EncodingNamed(tag.substr(start, i - start))) return found;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<TEncoding> DeclaredEncoding(std::string_view head) {
+// Calls `take` with each charset name given after "charset" in the <meta> tags of `head`, in
+// order, until it answers true.
+void EachDeclaredCharset(std::string_view head,
+                         const std::function<bool(const std::string&)>& take) {
   std::string text = LowerCopy(head.substr(0, 1024));
   for (char& c : text)
     if (c == '\t' || c == '\r' || c == '\n' || c == '\f') c = ' ';
   for (size_t at = text.find("<meta"); at != std::string::npos; at = text.find("<meta", at + 5)) {
     size_t close = text.find('>', at);
-    if (auto found =
-            CharsetIn(text.substr(at, close == std::string::npos ? std::string::npos : close - at)))
-      return found;
+    std::string tag = text.substr(at, close == std::string::npos ? std::string::npos : close - at);
+    for (size_t c = tag.find("charset"); c != std::string::npos; c = tag.find("charset", c + 7)) {
+      size_t i = c + 7;
+      while (i < tag.size() && tag[i] == ' ') ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && (tag[i] == ' ' || tag[i] == '"' || tag[i] == '\'')) ++i;
+      size_t start = i;
+      while (i < tag.size() && NameChar(tag[i])) ++i;
+      if (i > start && take(tag.substr(start, i - start))) return;
+    }
   }
-  return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<TEncoding> DeclaredEncoding(std::string_view head) {
+  std::optional<TEncoding> found;
+  EachDeclaredCharset(head, [&found](const std::string& name) {
+    found = EncodingNamed(name);
+    return found.has_value();
+  });
+  return found;
+}
+
+std::string DeclaredCharset(std::string_view head) {
+  std::string found;
+  EachDeclaredCharset(head, [&found](const std::string& name) {
+    found = name;
+    return true;
+  });
+  return found;
+}
+
+bool IsOwnEncodingName(const std::string& name) { return EncodingNamed(name).has_value(); }
 
 TEncoding ChooseEncoding(bool byteOrderMark, std::string_view head, bool validUtf8) {
   if (byteOrderMark) return enUtf8;

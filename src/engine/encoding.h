@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorel {
@@ -33,6 +34,11 @@ bool IsValidUtf8(std::string_view bytes);
 // http-equiv content type: utf-8 reads as UTF-8; windows-1252, iso-8859-1 and us-ascii (and
 // their usual aliases) as Windows-1252. Nothing for no declaration or another charset.
 std::optional<TEncoding> DeclaredEncoding(std::string_view head);
+// The first charset name (lower case) a page declares in `head`, whatever it names; empty when
+// it declares none.
+std::string DeclaredCharset(std::string_view head);
+// `name` (lower case) is one of the names DeclaredEncoding reads as UTF-8 or Windows-1252.
+bool IsOwnEncodingName(const std::string& name);
 
 // The rules in order: a byte-order mark means UTF-8; then a declared charset; then UTF-8 when
 // the bytes are valid UTF-8, else Windows-1252.

@@ -14,7 +14,7 @@ int TExternalStrings::Count() const { return store_.LineCount(); }
 std::string TExternalStrings::Get(int i) const { return store_.Line(i); }
 
 std::string TExternalStrings::Input(const std::string& s) const {
-  if (store_.Options().Contains(soUseTabCharacter)) return s;
+  if (store_.Options().Contains(soUseTabCharacter) || store_.KeepAsWritten()) return s;
   return ExpandTabsFixed(s, store_.SpacesInTab());
 }
 

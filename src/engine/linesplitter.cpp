@@ -1,4 +1,4 @@
-// Splitting bytes into cleaned lines.
+// Splitting bytes into lines.
 #include "engine/linesplitter.h"
 
 #include <algorithm>
@@ -15,47 +15,40 @@ const char* FindOrEnd(const char* from, const char* end, char c) {
 
 }  // namespace
 
-void TLineSplitter::AddLine(std::string_view raw) {
-  while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= 32) raw.remove_suffix(1);
+TStringItem& TLineSplitter::AddLine(std::string_view raw) {
+  if (!keepTrailingBlanks_)
+    while (!raw.empty() && static_cast<unsigned char>(raw.back()) <= 32) raw.remove_suffix(1);
   bool expand = !keepTabs_ && std::memchr(raw.data(), '\t', raw.size());
   // Tabs are expanded by the cells the text takes, UTF-8 as long as the bytes so far allow it.
   if (expand)
-    lines_.AddStored(ExpandTabs(raw, TCellLayout(stops_, byteOrderMark_ || utf8_.Valid())));
-  else
-    lines_.AddStored(raw);
+    return lines_.AddStored(ExpandTabs(raw, TCellLayout(stops_, byteOrderMark_ || utf8_.Valid())));
+  return lines_.AddStored(raw);
 }
 
-void TLineSplitter::NoteFirstLineEnd(const char* lineEnd, const char* end) {
-  sawLineEnd_ = true;
-  if (*lineEnd == '\n') {
-    firstLineEnd_ = ofUnix;
-  } else if (lineEnd + 1 == end) {
-    firstLineEnd_ = ofMac;  // until the next piece starts with LF
-    firstIsLoneCr_ = true;
-  } else {
-    firstLineEnd_ = lineEnd[1] == '\n' ? ofWindows : ofMac;
+void TLineSplitter::EndLine(TStringItem& line, TOutFormatType end) {
+  if (!sawLineEnd_) {
+    sawLineEnd_ = true;
+    firstLineEnd_ = end;
   }
+  if (end == FirstLineEnd() || oneLineEnd_) return;  // a new record takes the document's
+  SetOwnLineEnd(line, end + 1);
+  ++ownLineEnds_;
 }
 
 bool TLineSplitter::Feed(std::string_view chunk) {
-  if (ended_) return false;
-  size_t nul = chunk.find('\0');
-  if (nul != std::string_view::npos) chunk = chunk.substr(0, nul);
   if (!startChecked_) {
     // The mark may arrive split over pieces: hold the first bytes until three are in.
     size_t take = std::min(chunk.size(), kUtf8ByteOrderMark.size() - start_.size());
     start_.append(chunk.substr(0, take));
     chunk.remove_prefix(take);
     bool couldBeMark = kUtf8ByteOrderMark.substr(0, start_.size()) == start_;
-    if (couldBeMark && start_.size() < kUtf8ByteOrderMark.size() && nul == std::string_view::npos)
-      return true;
+    if (couldBeMark && start_.size() < kUtf8ByteOrderMark.size()) return true;
     startChecked_ = true;
     byteOrderMark_ = start_ == kUtf8ByteOrderMark;
     if (!byteOrderMark_) FeedText(start_);
   }
   FeedText(chunk);
-  ended_ = nul != std::string_view::npos;
-  return !ended_;
+  return true;
 }
 
 TEncoding TLineSplitter::Encoding() const {
@@ -67,13 +60,11 @@ void TLineSplitter::FeedText(std::string_view chunk) {
   utf8_.Feed(chunk);
   const char* p = chunk.data();
   const char* end = p + chunk.size();
-  if (pendingCr_ && p < end) {
-    pendingCr_ = false;
-    if (*p == '\n') {
-      ++p;
-      if (firstIsLoneCr_) firstLineEnd_ = ofWindows;
-    }
-    firstIsLoneCr_ = false;
+  if (pendingCrLine_ && p < end) {
+    bool crLf = *p == '\n';
+    if (crLf) ++p;
+    EndLine(*pendingCrLine_, crLf ? ofWindows : ofMac);
+    pendingCrLine_ = nullptr;
   }
   if (lines_.Count() == 0) lines_.Reserve(chunk.size() / 40 + 16);
 
@@ -89,20 +80,24 @@ void TLineSplitter::FeedText(std::string_view chunk) {
       pending_.append(p, end);
       break;
     }
+    TStringItem* line;
     if (pending_.empty()) {
-      AddLine(std::string_view(p, static_cast<size_t>(lineEnd - p)));
+      line = &AddLine(std::string_view(p, static_cast<size_t>(lineEnd - p)));
     } else {
       pending_.append(p, lineEnd);
-      AddLine(pending_);
+      line = &AddLine(pending_);
       pending_.clear();
     }
     p = lineEnd + 1;
-    if (!sawLineEnd_) NoteFirstLineEnd(lineEnd, end);
-    if (*lineEnd == '\r') {
-      if (p == end)
-        pendingCr_ = true;
-      else if (*p == '\n')
-        ++p;
+    if (*lineEnd == '\n') {
+      EndLine(*line, ofUnix);
+    } else if (p == end) {
+      pendingCrLine_ = line;  // CR LF or CR: the next piece tells
+    } else if (*p == '\n') {
+      ++p;
+      EndLine(*line, ofWindows);
+    } else {
+      EndLine(*line, ofMac);
     }
   }
 }
@@ -113,7 +108,10 @@ TInternalStrings TLineSplitter::Finish() {
     startChecked_ = true;
     FeedText(start_);
   }
+  if (pendingCrLine_) EndLine(*pendingCrLine_, ofMac);
+  pendingCrLine_ = nullptr;
   // A final line end adds no empty line; text after the last line end is a line of its own.
+  finalLineEnd_ = pending_.empty() && sawLineEnd_;
   if (!pending_.empty()) AddLine(pending_);
   pending_.clear();
   return std::move(lines_);

@@ -1,9 +1,11 @@
-// Cuts a document's bytes into cleaned line records as they arrive, chunk by chunk: line ends
-// CR LF, LF or CR; a NUL ends the text; tabs expanded unless kept; trailing characters <= 32
-// removed. It notes the style of the first line end, drops a UTF-8 byte-order mark and tells
-// the text's encoding.
+// Cuts a document's bytes into line records as they arrive, chunk by chunk: line ends CR LF, LF
+// or CR; every other byte (NUL included) is text. Unless told to keep them, tabs are expanded
+// and trailing characters <= 32 removed. The first line end is the document's; a line that ends
+// otherwise keeps its own (OwnLineEnd). It notes whether the text ends with a line end, drops a
+// UTF-8 byte-order mark and tells the text's encoding.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,14 +18,24 @@ namespace quorel {
 
 class TLineSplitter {
  public:
-  TLineSplitter(const TTabStops& stops, bool keepTabs) : stops_(stops), keepTabs_(keepTabs) {}
+  TLineSplitter(const TTabStops& stops, bool keepTabs, bool keepTrailingBlanks = false)
+      : stops_(stops), keepTabs_(keepTabs), keepTrailingBlanks_(keepTrailingBlanks) {}
 
-  // Takes the next piece of the text. Returns false once a NUL has ended it.
+  // Takes the next piece of the text. Always true: no byte ends the text early.
   bool Feed(std::string_view chunk);
   // The text is complete: the lines.
   TInternalStrings Finish();
-  // The style of the text's first line end, which saving keeps; CR LF when it has none.
-  TOutFormatType FirstLineEnd() const { return firstLineEnd_; }
+  // The document's line end, which saving keeps and new lines take: the text's first line end,
+  // or the one given to SetMainLineEnd; CR LF when the text has none.
+  TOutFormatType FirstLineEnd() const { return mainLineEnd_.value_or(firstLineEnd_); }
+  // Every line takes the document's line end, whatever it ended with. Call before Feed.
+  void TakeOneLineEnd() { oneLineEnd_ = true; }
+  // Lines are measured against `main` rather than the first line end. Call before Feed.
+  void SetMainLineEnd(TOutFormatType main) { mainLineEnd_ = main; }
+  // After Finish: the text's last line ends with a line end.
+  bool FinalLineEnd() const { return finalLineEnd_; }
+  // How many lines ended otherwise than the document's line end.
+  int OwnLineEnds() const { return ownLineEnds_; }
   // The text began with a UTF-8 byte-order mark; it is not part of the first line.
   bool ByteOrderMark() const { return byteOrderMark_; }
   // Text that is not a whole file (set through Lines) keeps leading mark bytes as text. Call
@@ -33,19 +45,24 @@ class TLineSplitter {
   TEncoding Encoding() const;
 
  private:
-  void AddLine(std::string_view raw);
-  void NoteFirstLineEnd(const char* lineEnd, const char* end);
+  TStringItem& AddLine(std::string_view raw);
+  // `line` ended with `end`.
+  void EndLine(TStringItem& line, TOutFormatType end);
   void FeedText(std::string_view chunk);
 
   const TTabStops& stops_;
   bool keepTabs_;
+  bool keepTrailingBlanks_;
   TInternalStrings lines_;
-  std::string pending_;     // the start of a line whose end is in a later chunk
-  bool pendingCr_ = false;  // the last chunk ended in CR: a LF starting the next one belongs to it
-  bool ended_ = false;
+  std::string pending_;  // the start of a line whose end is in a later chunk
+  // The line whose CR ended the last chunk: a LF starting the next one belongs to its line end.
+  TStringItem* pendingCrLine_ = nullptr;
   bool sawLineEnd_ = false;
-  bool firstIsLoneCr_ = false;  // the first line end was a CR at the end of a chunk, so far
+  bool finalLineEnd_ = false;
+  int ownLineEnds_ = 0;
+  bool oneLineEnd_ = false;
   TOutFormatType firstLineEnd_ = ofWindows;
+  std::optional<TOutFormatType> mainLineEnd_;
   // The first bytes, kept until they show whether the text starts with a byte-order mark.
   std::string start_;
   bool startChecked_ = false;

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,8 @@ namespace quorel {
 class TSimpleParser;
 class TExternalStrings;
 class TLineSplitter;
+class TCharsetConverter;
+class TFileDecoder;
 class TCustomMemoSource;
 
 // A listener is told (store, first changed line, last changed line) after every outermost
@@ -102,8 +105,37 @@ class TCustomMemoSource {
   void SetHighlightUrls(bool value);
   TBlockOption BlockOption() const { return blockOption_; }
   void SetBlockOption(TBlockOption value);
+  // The document's line end: saving ends lines with it, and new lines take it. A loaded file's
+  // lines that ended otherwise keep their own until SetOutFormat makes every line end alike.
   TOutFormatType OutFormat() const { return outFormat_; }
-  void SetOutFormat(TOutFormatType value) { outFormat_ = value; }
+  void SetOutFormat(TOutFormatType value);
+  // Some lines keep a line end other than OutFormat (the file's line ends were mixed).
+  bool MixedLineEnds() const;
+  // Whether the last line is saved with a line end: as the loaded file had it; unset for a
+  // document that never came from a file, whose last line then has one unless OutFormat is
+  // ofWindows (and read-only lines are saved).
+  std::optional<bool> FinalLineEnd() const { return finalLineEnd_; }
+  void SetFinalLineEnd(std::optional<bool> value) { finalLineEnd_ = value; }
+  // Loading keeps tab characters and trailing blanks, and the caret leaving a line keeps its
+  // trailing blanks, so an untouched line saves as it came (on by default). Off, loading expands
+  // tabs (unless soUseTabCharacter) and trims trailing characters <= 32, and leaving a line
+  // trims it. What the Tab key inserts stays with soUseTabCharacter.
+  bool KeepAsWritten() const { return keepAsWritten_; }
+  void SetKeepAsWritten(bool value);
+  // The character set the file is written in when its bytes are not the text's own ("UTF-16LE",
+  // "UTF-16BE", or the name a page declared, such as "shift_jis"); the text is then UTF-8.
+  // Empty for UTF-8 and Windows-1252 files. Setting an unknown one throws EVrelError.
+  const std::string& FileCharset() const { return fileCharset_; }
+  void SetFileCharset(const std::string& charset);
+  // How the status bar names the file's encoding: "UTF-8", "Windows-1252", "UTF-16 LE",
+  // "UTF-16 BE" or the declared character set in upper case ("SHIFT_JIS").
+  std::string EncodingName() const;
+  // The first character FileCharset cannot hold, which saving refuses; nothing when all fit.
+  struct TUnsavable {
+    int Line = 0;           // 0-based
+    std::string Character;  // in UTF-8
+  };
+  std::optional<TUnsavable> FindUnsavable() const;
   // How the document's bytes are read as characters; loading tells it from the file.
   TEncoding Encoding() const { return encoding_; }
   // The same bytes read the other way: the lines' lengths in columns change with it, so the
@@ -112,7 +144,8 @@ class TCustomMemoSource {
   // Converts every line of a Windows-1252 document to UTF-8, as one undoable step. Every
   // character keeps its column, so positions, bookmarks and the selection stay.
   void ConvertToUtf8();
-  // The file began with a UTF-8 byte-order mark, which saving writes back.
+  // The file began with a byte-order mark (UTF-8, or UTF-16 with FileCharset), which saving
+  // writes back.
   bool ByteOrderMark() const { return byteOrderMark_; }
   void SetByteOrderMark(bool value) { byteOrderMark_ = value; }
   bool AllowUndo() const { return allowUndo_; }
@@ -353,6 +386,10 @@ class TCustomMemoSource {
   void LoadFromStream(std::istream& in);
   // Replaces the whole text by the bytes of a file's content (the loading rules apply).
   void LoadFromBuffer(std::string_view data);
+  // Replaces the whole text by bytes that were this document's own text (a recovery journal's,
+  // UTF-8 for a converted file): every byte is kept, whatever KeepAsWritten says, nothing is
+  // converted, and `mainLineEnd` is the document's line end.
+  void LoadOwnText(std::string_view data, TOutFormatType mainLineEnd);
   void SaveToFile(const std::string& fileName);
   void SaveToStream(std::ostream& out);
   // The bytes SaveToStream writes.
@@ -469,6 +506,13 @@ class TCustomMemoSource {
   void ReplaceAllLines(std::string_view data, TUpdateReason reason);
   void ReplaceAllLines(TLineSplitter& splitter, TUpdateReason reason);
   void LoadLines(TLineSplitter& splitter);
+  void SetLoadedCharset(const TFileDecoder& decoder);
+  // A splitter with the loading rules in force.
+  TLineSplitter FileSplitter() const;
+  // The bytes of line y's end as saved; none for the last line without a final line end.
+  std::string_view SavedLineEnd(int y, bool skipReadOnly) const;
+  void AppendConvertedPiece(TCharsetConverter& converter, int first, int last,
+                            std::string& out) const;
   std::string BackupNameFor(const std::string& fileName);
   void TrimUndoList();
   // Replays one run from `from`, writing the reversal's records to `to`.
@@ -508,8 +552,12 @@ class TCustomMemoSource {
   TOutFormatType outFormat_ = ofWindows;
   TEncoding encoding_ = enUtf8;
   bool byteOrderMark_ = false;
+  std::string fileCharset_;
+  std::optional<bool> finalLineEnd_;
+  bool ownLineEnds_ = false;  // some line may keep an own line end (OwnLineEnd)
+  bool keepAsWritten_ = true;
   bool useGlobalOptions_ = false;
-  bool keepTrailingBlanks_ = false;
+  bool keepTrailingBlanks_ = true;
   int typingStyle_ = -1;
   std::unique_ptr<TExternalStrings> linesFacade_;
 

@@ -168,7 +168,8 @@ void TCustomMemoSource::PasteFromClipboard() {
   if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) list.Add("");
   DoPasteFromClipboard(list);
   std::vector<std::string> lines = list.Lines();
-  if (!options_.Contains(soUseTabCharacter))
+  // Pasted tabs stay tabs where the text keeps the tabs it was written with.
+  if (!options_.Contains(soUseTabCharacter) && !keepAsWritten_)
     for (std::string& line : lines) line = ExpandTabsFixed(line, spacesInTab_);
   InsertStringList(lines, nullptr, ClipboardIsBlock());
   if (!options_.Contains(soPersistentBlocks)) selType_ = stNone;

@@ -488,6 +488,9 @@ void TCustomMemoSource::SplitLine() {
       line.LineState &= ~lsExpandedHeader;
     }
   }
+  // The line's own line end stays at the end of its text; the new line end takes the document's.
+  SetOwnLineEnd(*lower, OwnLineEnd(line));
+  SetOwnLineEnd(line, 0);
   int lowerLength = VisualLength(lower->Text, Cells());
   line.Text = std::move(upper);
   line.LineState &= ~lsParsed;
@@ -548,6 +551,9 @@ void TCustomMemoSource::JoinLines() {
   if (joinColumn == 0) lines_.SetTag(y, lines_.Tag(y + 1));
   line.LineFlags |= next.LineFlags;
   if (line.ImageIndex == 0) line.ImageIndex = next.ImageIndex;
+  // The joined line ends as the lower one did; undo gives the upper one its own back.
+  const int upperLineEnd = OwnLineEnd(line);
+  SetOwnLineEnd(line, OwnLineEnd(next));
   SetLineText(y, line.Text + next.Text);
   LineRemoved(nextLength);
   lines_.Delete(y + 1);
@@ -558,7 +564,7 @@ void TCustomMemoSource::JoinLines() {
   caret_->X = joinColumn;
   ShiftAll(TShiftKind::Join, joinColumn, joinColumn);
   caret_->X = savedX;
-  AddUndoRecord(ukJoined);
+  if (TUndoRecord* record = AddUndoRecord(ukJoined)) record->LineEnd = upperLineEnd;
   MarkChanged(y, MaxInt);
 }
 

@@ -82,6 +82,7 @@ void TCustomMemoSource::Reverse(const TUndoRecord& record) {
       break;
     case ukJoined:
       SplitLine();
+      if (TStringItem* line = lines_.At(CaretY())) SetOwnLineEnd(*line, record.LineEnd);
       break;
     case ukDeleted: {
       InsertText(record.DeletedText);

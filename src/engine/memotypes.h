@@ -104,6 +104,8 @@ enum : uint8_t {
   lsCollapsedHeader = 1 << 4,
   // Parsed for its start and end states only; its colours are worked out when asked for.
   lsColorsLeftOut = 1 << 5,
+  // Bits 6 and 7: the line end the line keeps of its own (see OwnLineEnd in stringitem.h).
+  lsOwnLineEnd = 3 << 6,
 };
 
 }  // namespace quorel

@@ -12,6 +12,7 @@
 
 #include "engine/linecolors.h"
 #include "engine/linetext.h"
+#include "engine/memotypes.h"
 
 namespace quorel {
 
@@ -28,6 +29,14 @@ struct TStringItem {
   uint8_t LineState = 0;  // lsParsed, lsReadOnly, lsHidden, lsExpandedHeader, lsCollapsedHeader
   uint8_t ImageIndex = 0;
 };
+
+// The line end a line was read with, kept when it is not the document's own (OutFormat), so that
+// a file with mixed line ends saves each untouched line as it came. 0 when the line takes the
+// document's line end, else 1 + its TOutFormatType.
+inline int OwnLineEnd(const TStringItem& line) { return (line.LineState & lsOwnLineEnd) >> 6; }
+inline void SetOwnLineEnd(TStringItem& line, int code) {
+  line.LineState = static_cast<uint8_t>((line.LineState & ~lsOwnLineEnd) | ((code & 3) << 6));
+}
 
 // The raw line list: references to line records (4-byte slot numbers), so that inserting or
 // deleting a line moves references only; a record never moves while its line lives. The references

@@ -28,6 +28,7 @@ struct TUndoRecord {
   uint8_t First = 0;              // 1 for the first record of an outermost update
   TUpdateReason Reason = urNone;  // the reason of the outermost update
   uint8_t InGroup = 0;            // 1 inside an explicit undo group
+  uint8_t LineEnd = 0;            // kind 3: the upper line's own line end (OwnLineEnd)
 
   // Kinds 1 to 4 and 6 change text; kind 0 and 5 do not count as a difference from the saved
   // file.

@@ -148,6 +148,11 @@ int CharCells(char32_t cp) {
   return cp >= 0x1100 && InRanges(kWide, cp) ? 2 : 1;
 }
 
+char32_t ShownCharacter(char32_t cp) {
+  if (cp < 0x20) return 0x2400 + cp;
+  return cp == 0x7F ? 0x2421 : cp;
+}
+
 char32_t Cp1252ToUnicode(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
 }

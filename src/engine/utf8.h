@@ -25,6 +25,10 @@ std::string EncodeUtf8(char32_t cp);
 // Cells a character takes in the monospaced view: 2 for wide East Asian characters, 0 for
 // combining marks (they are drawn on their base), 1 for the rest.
 int CharCells(char32_t cp);
+// The character a view draws for `cp`: a control character (below 32, and DEL) as its symbol
+// from the Control Pictures block (NUL as U+2400), so that it is seen and takes its cell; any
+// other character as itself. Tabs never reach it: they are drawn as the blanks of their span.
+char32_t ShownCharacter(char32_t cp);
 
 char32_t Cp1252ToUnicode(unsigned char byte);
 // The Windows-1252 byte of a character, or nothing when the code page cannot hold it.

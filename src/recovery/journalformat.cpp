@@ -88,6 +88,11 @@ class THeaderReader {
       throw EJournalDamaged("its header has a garbled \"" + std::string(label) + "\"");
     return n;
   }
+  // The next line holds `label`.
+  bool Next(std::string_view label) const {
+    std::string_view rest = data_.substr(at_);
+    return rest.substr(0, label.size()) == label && rest.substr(label.size(), 2) == ": ";
+  }
   void Skip(size_t n) { at_ += n; }
   size_t At() const { return at_; }
 
@@ -121,6 +126,8 @@ std::string JournalHead(const TJournalHeader& header) {
   head += std::string("Encoding: ") + EncodingName(header.Encoding) + "\n";
   head += std::string("Line ends: ") + LineEndName(header.OutFormat) + "\n";
   head += std::string("Byte-order mark: ") + (header.ByteOrderMark ? "yes" : "no") + "\n";
+  // Written only when there is one, so journals of documents without one read as before.
+  if (!header.Charset.empty()) head += "Charset: " + header.Charset + "\n";
   head += std::string("Kind: ") + (header.Rtf ? "RTF" : "text") + "\n";
   head += "Length: " + std::string(kLengthDigits, '?') + "\n";
   head += "Checksum: " + std::string(kChecksumDigits, '?') + "\n\n";
@@ -160,6 +167,7 @@ TJournal ReadJournal(std::string_view data) {
   h.OutFormat = reader.Choice<TOutFormatType>(
       "Line ends", {{"CR LF", ofWindows}, {"CR", ofMac}, {"LF", ofUnix}});
   h.ByteOrderMark = reader.Choice<bool>("Byte-order mark", {{"yes", true}, {"no", false}});
+  if (reader.Next("Charset")) h.Charset = std::string(reader.Field("Charset"));
   h.Rtf = reader.Choice<bool>("Kind", {{"RTF", true}, {"text", false}});
   uint64_t length = reader.Number("Length", 10);
   uint64_t checksum = reader.Number("Checksum", 16);

@@ -22,6 +22,9 @@ struct TJournalHeader {
   TEncoding Encoding = enUtf8;
   TOutFormatType OutFormat = ofWindows;
   bool ByteOrderMark = false;
+  // The character set the document's file is written in (TCustomMemoSource::FileCharset): the
+  // bytes are then the UTF-8 text, converted only when the document is saved. Empty for none.
+  std::string Charset;
   // The bytes are the RTF a formatted document saves as, not plain text.
   bool Rtf = false;
 };

@@ -32,7 +32,8 @@ int64_t TRecoveryJournal::Tick(int64_t now) {
       // The header names the line ends and encoding the copy began with; if they changed
       // meanwhile, the copy begins again under a new header.
       if (store_.Encoding() != header_.Encoding || store_.OutFormat() != header_.OutFormat ||
-          store_.ByteOrderMark() != header_.ByteOrderMark) {
+          store_.ByteOrderMark() != header_.ByteOrderMark ||
+          store_.FileCharset() != header_.Charset) {
         snapshot_.Abandon();
         StartCopy();
         return 0;
@@ -57,6 +58,7 @@ void TRecoveryJournal::StartCopy() {
   header.Encoding = store_.Encoding();
   header.OutFormat = store_.OutFormat();
   header.ByteOrderMark = store_.ByteOrderMark();
+  header.Charset = store_.FileCharset();
   std::string rtf;
   if (FormattedText && FormattedText(rtf)) {
     // A formatted document is written whole: its RTF comes from one export.
@@ -107,6 +109,15 @@ void TRecoveryJournal::Discard() {
     files_.Remove(path_);
     onDisk_ = false;
   }
+}
+
+void LoadJournalText(TCustomMemoSource& store, const TJournal& journal) {
+  const TJournalHeader& h = journal.Header;
+  // The bytes are the text as it stood, not a file: nothing is trimmed, expanded or converted.
+  store.LoadOwnText(journal.Text, h.OutFormat);
+  store.SetEncoding(h.Encoding);
+  store.SetFileCharset(h.Charset);
+  store.SetByteOrderMark(h.ByteOrderMark);
 }
 
 }  // namespace quorel

@@ -79,4 +79,9 @@ class TRecoveryJournal {
   bool CollectWrite(bool wait, int64_t now);
 };
 
+// Puts a plain-text journal's text into `store` as the document it was taken from: every byte
+// as it stood, with its encoding, character set, line ends and byte-order mark. Throws
+// EVrelError when the journal names a character set the system no longer converts.
+void LoadJournalText(TCustomMemoSource& store, const TJournal& journal);
+
 }  // namespace quorel

@@ -364,6 +364,8 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // Bytes of the document as the characters they are in its encoding.
   QString ShownString(std::string_view bytes) const;
   char32_t CellChar(std::string_view text, const TCell& cell) const;
+  void DrawControl(QPainter& painter, char32_t symbol, qreal left, qreal right,
+                   qreal baseline) const;
   // Draws the characters of cells [from, to) of a row, each at its cell's x.
   void DrawCells(QPainter& painter, std::string_view text, const std::vector<TCell>& cells,
                  int from, int to, const std::function<qreal(int)>& xOf, qreal baseline) const;

@@ -68,10 +68,11 @@ QString TCustomVrelMemo::ShownString(std::string_view bytes) const {
 
 char32_t TCustomVrelMemo::CellChar(std::string_view text, const TCell& cell) const {
   if (cell.Length == 0 || cell.Byte >= text.size()) return U' ';
-  if (!store_->IsUtf8()) return Cp1252ToUnicode(static_cast<unsigned char>(text[cell.Byte]));
+  if (!store_->IsUtf8())
+    return ShownCharacter(Cp1252ToUnicode(static_cast<unsigned char>(text[cell.Byte])));
   char32_t cp;
   DecodeUtf8(text, cell.Byte, cp);
-  return cp;
+  return ShownCharacter(cp);
 }
 
 std::vector<qreal> TCustomVrelMemo::Offsets(int y, int from, int to) const {
@@ -262,7 +263,12 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
   // goes out in pieces and every other character at its own cell, so a glyph from a fallback
   // font of another width cannot push the columns after it out of line.
   const bool utf8 = store_->IsUtf8();
+  auto control = [&](const TCell& c) {
+    unsigned char byte = static_cast<unsigned char>(text[c.Byte]);
+    return c.Length == 1 && (byte < 0x20 || byte == 0x7F);
+  };
   auto together = [&](const TCell& c) {
+    if (control(c)) return false;
     return !utf8 || (c.Length == 1 && static_cast<unsigned char>(text[c.Byte]) < 0x80);
   };
   for (int c = from; c < to;) {
@@ -270,6 +276,12 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
     int e = c + 1;
     if (cell.Length == 0) {
       c = e;  // the second cell of a wide character shown before it
+      continue;
+    }
+    if (control(cell)) {
+      DrawControl(painter, ShownCharacter(static_cast<unsigned char>(text[cell.Byte])), xOf(c),
+                  xOf(e), baseline);
+      c = e;
       continue;
     }
     if (together(cell))
@@ -283,6 +295,22 @@ void TCustomVrelMemo::DrawCells(QPainter& painter, std::string_view text,
     painter.drawText(QPointF(xOf(c), baseline), shown);
     c = e;
   }
+}
+
+// A control character is drawn as its symbol, or as a box filling its cell where no font has the
+// symbol, so that it is never invisible.
+void TCustomVrelMemo::DrawControl(QPainter& painter, char32_t symbol, qreal left, qreal right,
+                                  qreal baseline) const {
+  QFontMetricsF metrics(painter.font());
+  if (metrics.inFontUcs4(symbol)) {
+    painter.drawText(QPointF(left, baseline), QString::fromUcs4(&symbol, 1));
+    return;
+  }
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  qreal top = baseline - metrics.ascent() + 1;
+  painter.drawRect(QRectF(left + 1, top, std::max<qreal>(right - left - 3, 1), baseline - top));
+  painter.restore();
 }
 
 void TCustomVrelMemo::PaintGutter(QPainter& painter, const std::vector<TScreenRow>& rows) {

@@ -12,7 +12,8 @@ printf '<p class="x">a\tb</p>\r\n' > "$dir/in.html"
 "$cli" export --html "$dir/in.html" "$dir/out.html" || fail "export --html failed"
 grep -q '<font color="#0000FF">&lt;p&nbsp;class=</font>' "$dir/out.html" || fail "html: $(cat "$dir/out.html")"
 "$cli" export --rtf "$dir/in.html" "$dir/out.rtf" || fail "export --rtf failed"
-grep -q '{\\cf0 a\\tab b}' "$dir/out.rtf" && fail "tabs are expanded when loading, as the editor does"
+# The editor keeps tab characters as the file has them; RTF writes them as tabs.
+grep -q '{\\cf0 a\\tab b}' "$dir/out.rtf" || fail "the tab was not kept: $(cat "$dir/out.rtf")"
 grep -q '{\\cf2 "x"}' "$dir/out.rtf" || fail "rtf: $(cat "$dir/out.rtf")"
 
 # The same page through a scheme file: the CSS scheme colours no tags.

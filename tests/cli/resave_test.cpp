@@ -24,17 +24,33 @@ TEST(CliResave, CleansAndConvertsLineEnds) {
   TTempDir dir;
   WriteBytes(dir.File("in.html"), "<p>  \n\tx\r\n\rend");
   // Without --out-format the first line end sets them all: here LF.
-  EXPECT_EQ(RunCli({"resave", dir.File("in.html"), dir.File("out.html")}), 0);
+  EXPECT_EQ(RunCli({"resave", "--clean", dir.File("in.html"), dir.File("out.html")}), 0);
   EXPECT_EQ(ReadBytes(dir.File("out.html")), "<p>\n         x\n\nend\n");
-  EXPECT_EQ(
-      RunCli({"resave", dir.File("in.html"), dir.File("dos.html"), "--out-format", "windows"}), 0);
+  EXPECT_EQ(RunCli({"resave", dir.File("in.html"), dir.File("dos.html"), "--out-format", "windows",
+                    "--clean"}),
+            0);
   EXPECT_EQ(ReadBytes(dir.File("dos.html")), "<p>\r\n         x\r\n\r\nend");
-  EXPECT_EQ(RunCli({"resave", dir.File("in.html"), dir.File("unix.html"), "--out-format", "unix"}),
+  EXPECT_EQ(RunCli({"resave", "--clean", dir.File("in.html"), dir.File("unix.html"), "--out-format",
+                    "unix"}),
             0);
   EXPECT_EQ(ReadBytes(dir.File("unix.html")), "<p>\n         x\n\nend\n");
-  EXPECT_EQ(RunCli({"resave", "--out-format", "mac", dir.File("in.html"), dir.File("mac.html")}),
+  EXPECT_EQ(RunCli({"resave", "--out-format", "mac", "--clean", dir.File("in.html"),
+                    dir.File("mac.html")}),
             0);
   EXPECT_EQ(ReadBytes(dir.File("mac.html")), "<p>\r         x\r\rend\r");
+}
+
+TEST(CliResave, KeepsEveryByteByDefault) {
+  TTempDir dir;
+  using namespace std::string_literals;
+  const std::string bytes = "<p>  \n\tx\r\n\rend\0\x01 \t"s;
+  WriteBytes(dir.File("in.html"), bytes);
+  EXPECT_EQ(RunCli({"resave", dir.File("in.html"), dir.File("out.html")}), 0);
+  EXPECT_EQ(ReadBytes(dir.File("out.html")), bytes);
+  // --out-format ends every line alike and keeps the rest.
+  EXPECT_EQ(RunCli({"resave", dir.File("in.html"), dir.File("unix.html"), "--out-format", "unix"}),
+            0);
+  EXPECT_EQ(ReadBytes(dir.File("unix.html")), "<p>  \n\tx\n\nend\0\x01 \t"s);
 }
 
 TEST(CliResave, ErrorsExitNonZeroWithAMessage) {

@@ -122,6 +122,31 @@ TEST_F(Document, SavingAnUntitledDocumentAsksForAName) {
   EXPECT_EQ(dialogs.FileDialogs().back().FileName, file);
 }
 
+// A file opened and saved unedited is the same file; a new document after it takes nothing of
+// its form (character set, line ends, missing final line end).
+TEST_F(Document, OpenAndSaveKeepTheFileAndNewForgetsItsForm) {
+  using namespace std::string_literals;
+  const std::string bytes = "\xFE\xFF\0<\0p\0>\0\t\0 \0\n\0x"s;
+  std::string file = Page("wide.html", bytes);
+  document.Open(file);
+  EXPECT_EQ(store.EncodingName(), "UTF-16 BE");
+  store.InsertText("");  // nothing changes; the save writes the text as it stands
+  store.SetModified(true);
+  ASSERT_TRUE(document.Save());
+  EXPECT_EQ(ReadBytes(file), bytes);
+
+  document.New();
+  store.InsertText("a");
+  store.SetCaretPos(1, 0);
+  store.NewLine();
+  store.InsertText("b");
+  std::string fresh = dir.File("fresh.html");
+  dialogs.AnswerFile(fresh);
+  ASSERT_TRUE(document.Save());
+  EXPECT_EQ(ReadBytes(fresh), "a\r\nb");
+  EXPECT_EQ(store.EncodingName(), "UTF-8");
+}
+
 TEST_F(Document, TheSaveQuestionBeforeNewOpenDropAndClose) {
   std::string file = Page("doc.htm", "old");
   std::string other = Page("other.htm", "other");

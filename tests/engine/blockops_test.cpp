@@ -173,12 +173,22 @@ TEST_F(BlockOps, PasteReplacesTheSelectionWithOverwriteBlocks) {
 }
 
 TEST_F(BlockOps, PasteEventMayChangeTheLinesAndTabsBecomeSpaces) {
+  store.SetKeepAsWritten(false);
   store.SetSpacesInTab(2);
   Load(store, "");
   store.OnPasteFromClipboard = [](TCustomMemoSource&, TStrings& lines) { lines.Add("added"); };
   clipboard.SetForeignText("a\tb");
   store.PasteFromClipboard();
   EXPECT_EQ(Text(store), "a  b\nadded");
+}
+
+// Where the text keeps its tabs, pasted tabs stay tabs too.
+TEST_F(BlockOps, PastedTabsStayTabsByDefault) {
+  Load(store, "x");
+  clipboard.SetForeignText("\ta\tb\r\n\t");
+  store.PasteFromClipboard();
+  EXPECT_EQ(store.RawLine(0), "\ta\tb");
+  EXPECT_EQ(store.RawLine(1), "\tx");
 }
 
 TEST_F(BlockOps, MoveAndCopyBlocks) {

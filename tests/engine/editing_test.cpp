@@ -67,6 +67,7 @@ TEST(Caret, AlwaysOnTabsSnapsToTheNearerEdge) {
 
 TEST(Caret, LeavingALineTrimsItsTrailingBlanksWithoutRecord) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   Load(store, "ab\ncd");
   store.SetCaretPos(2, 0);
   store.InsertText("   ");
@@ -211,8 +212,24 @@ TEST(SplitLine, BreaksAtTheCaretWhichStaysAbove) {
   EXPECT_EQ(store.UndoList()[store.UndoList().Count() - 1].Kind, ukSplit);
 }
 
+// By default a line keeps the blanks the user left at its end.
+TEST(Caret, LeavingALineKeepsItsTrailingBlanksByDefault) {
+  TMemoSource store;
+  Load(store, "ab\ncd");
+  store.SetCaretPos(2, 0);
+  store.InsertText("   ");
+  store.MoveCaret(1, 0);
+  EXPECT_EQ(store.RawLine(0), "ab   ");
+  store.SetCaretPos(0, 0);
+  store.SplitLine();
+  store.SetCaretPos(5, 1);
+  store.SplitLine();
+  EXPECT_EQ(Text(store), "\nab   \n\ncd");
+}
+
 TEST(SplitLine, TrimsTheUpperLineAsAnUndoableStep) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   Load(store, "ab   cd");
   store.SetCaretPos(5, 0);
   store.SplitLine();

@@ -27,7 +27,9 @@ struct TCase {
 
 std::string CaseName(const ::testing::TestParamInfo<TCase>& info) { return info.param.Name; }
 
+// The cases expect the lines Enter leaves behind to lose their trailing blanks.
 void Prepare(TMemoSource& store, const TCase& c) {
+  store.SetKeepAsWritten(false);
   store.SetOptions(store.Options() | c.Extra);
   Load(store, c.Before);
   store.SetCaretPos(c.Caret.X, c.Caret.Y);
@@ -226,6 +228,7 @@ TEST(BackspaceKey, WithoutBackUnindentsDeletesOneBlank) {
 
 TEST(BackspaceKey, JoinsBelowALineWithKeptTrailingBlanks) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   Load(store, "x\nab\ncz");
   store.Lines().Put(1, "ab  ");  // lines set from outside keep their blanks
   ASSERT_EQ(Text(store), "x\nab  \ncz");

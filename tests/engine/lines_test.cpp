@@ -39,11 +39,21 @@ TEST(LinesList, EditsClearUndoAndNotifyOnce) {
 
 TEST(LinesList, PutAndInsertTurnTabsIntoSpaces) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.SetSpacesInTab(2);
   Load(store, "x");
   store.Lines().Put(0, "\ta");
   store.Lines().Insert(0, "b\t");
   EXPECT_EQ(Text(store), "b  \n  a");
+}
+
+TEST(LinesList, PutAndInsertKeepTabsByDefault) {
+  TMemoSource store;
+  Load(store, "x");
+  store.Lines().Put(0, "\ta");
+  store.Lines().Insert(0, "b\t");
+  EXPECT_EQ(store.RawLine(0), "b\t");
+  EXPECT_EQ(store.RawLine(1), "\ta");
 }
 
 TEST(LinesList, InsertAndDeleteKeepTheSelectionOnItsText) {
@@ -90,6 +100,7 @@ TEST(LinesList, ClearResetsEverything) {
 
 TEST(LinesList, SettingTextCleansLinesAndResetsTheCaret) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   Load(store, "old");
   store.SetCaretPos(2, 0);
   store.Lines().SetText("a  \r\nb\tc\rd");
@@ -97,6 +108,17 @@ TEST(LinesList, SettingTextCleansLinesAndResetsTheCaret) {
   EXPECT_EQ(store.CaretPos(), (TPoint{0, 0}));
   EXPECT_FALSE(store.CanUndo());
   EXPECT_TRUE(store.Modified());
+}
+
+// By default the text keeps its tabs and blanks, and its lines end with the document's line end.
+TEST(LinesList, SettingTextKeepsItsTabsAndBlanksByDefault) {
+  TMemoSource store;
+  Load(store, "old\n");
+  store.Lines().SetText("a  \r\nb\tc\rd");
+  EXPECT_EQ(store.RawLine(0), "a  ");
+  EXPECT_EQ(store.RawLine(1), "b\tc");
+  EXPECT_FALSE(store.MixedLineEnds());
+  EXPECT_EQ(store.SaveToString(), "a  \nb\tc\nd\n");
 }
 
 TEST(LinesList, AssignAndStreams) {

@@ -13,13 +13,17 @@ namespace {
 
 using test::Text;
 
-std::vector<std::string> LinesOf(const std::string& bytes) {
+namespace loading {
+std::vector<std::string> LinesOf(const std::string& bytes, bool keepAsWritten = true) {
   TMemoSource store;
+  store.SetKeepAsWritten(keepAsWritten);
   store.LoadFromBuffer(bytes);
   std::vector<std::string> lines;
   for (int y = 0; y < store.LineCount(); ++y) lines.push_back(store.RawLine(y));
   return lines;
 }
+}  // namespace loading
+using loading::LinesOf;
 
 using Lines = std::vector<std::string>;
 
@@ -39,14 +43,22 @@ TEST(Loading, FinalLineEndAddsNoLine) {
 
 TEST(Loading, EmptyFileHasNoLines) {
   EXPECT_TRUE(LinesOf("").empty());
-  EXPECT_TRUE(LinesOf(std::string("\0abc", 4)).empty());
+  EXPECT_TRUE(LinesOf("", false).empty());
 }
 
-TEST(Loading, TextAfterNulIsDropped) {
-  EXPECT_EQ(LinesOf(std::string("ab\ncd\0ef\ngh", 11)), (Lines{"ab", "cd"}));
+// A NUL is a character like any other: nothing after it is lost, with or without trimming.
+TEST(Loading, NulIsKeptWithTheTextAfterIt) {
+  using namespace std::string_literals;
+  for (bool keep : {true, false}) {
+    EXPECT_EQ(LinesOf("\0abc"s, keep), (Lines{"\0abc"s}));
+    EXPECT_EQ(LinesOf("ab\ncd\0ef\ngh"s, keep), (Lines{"ab", "cd\0ef"s, "gh"}));
+  }
+  EXPECT_EQ(LinesOf("a \0\0"s), (Lines{"a \0\0"s}));
+  EXPECT_EQ(LinesOf("a \0\0"s, false), (Lines{"a"}));  // trimmed as a character <= 32
 }
 
 TEST(Loading, TabsExpandedThenTrailingBlanksRemoved) {
+  auto LinesOf = [](const std::string& bytes) { return loading::LinesOf(bytes, false); };
   EXPECT_EQ(LinesOf("ab  \t \r\n"), (Lines{"ab"}));
   // Tabs stop at 9 and 17 by default, then every 8 columns.
   EXPECT_EQ(LinesOf("\tx"), (Lines{std::string(9, ' ') + "x"}));
@@ -55,8 +67,19 @@ TEST(Loading, TabsExpandedThenTrailingBlanksRemoved) {
   EXPECT_EQ(LinesOf("a\x01\x1f"), (Lines{"a"}));
 }
 
+TEST(Loading, TabsAndTrailingBlanksKeptByDefault) {
+  EXPECT_EQ(LinesOf("ab  \t \r\n"), (Lines{"ab  \t "}));
+  EXPECT_EQ(LinesOf("\tx\n\t\ty \t"), (Lines{"\tx", "\t\ty \t"}));
+  EXPECT_EQ(LinesOf("a\x01\x1f"), (Lines{"a\x01\x1f"}));
+  TMemoSource store;
+  store.LoadFromBuffer("abc\tx");
+  EXPECT_EQ(store.Line(0), "abc      x");  // shown expanded to the tab stops
+  EXPECT_EQ(store.LineLength(0), 10);
+}
+
 TEST(Loading, TabsKeptWithTabCharacterOption) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.SetOptions({soUseTabCharacter});
   store.LoadFromBuffer("\tx \t\nab");
   EXPECT_EQ(store.RawLine(0), "\tx");
@@ -146,7 +169,7 @@ TEST(LineEnds, TheFirstLineEndSetsTheStyleWhereverThePiecesAreCut) {
       {"\n\r\n", ofUnix},
       {"no line end", ofWindows},
       {"", ofWindows},
-      {"a\r\0\nb"s, ofMac},  // the NUL ends the text after the CR
+      {"a\r\0\nb"s, ofMac},  // the NUL is text: CR, then a line of its own
   };
   TTabStops stops;
   for (const auto& [text, style] : cases) {
@@ -158,9 +181,9 @@ TEST(LineEnds, TheFirstLineEndSetsTheStyleWhereverThePiecesAreCut) {
   }
 }
 
-TEST(LineEnds, EachStyleComesBackAsItWasLoaded) {
-  // A Windows file loses only its final line end, as it always has; Unix and Mac files end
-  // every line.
+TEST(LineEnds, EachStyleComesBackAsItWasLoadedWithoutKeepingTheFilesForm) {
+  // Without keeping the file's form, a Windows file loses its final line end; Unix and Mac
+  // files end every line.
   const std::pair<std::string, std::string> cases[] = {
       {"<p>\r\n<b>x</b>\r\n", "<p>\r\n<b>x</b>"},
       {"<p>\n<b>x</b>\n", "<p>\n<b>x</b>\n"},
@@ -169,11 +192,13 @@ TEST(LineEnds, EachStyleComesBackAsItWasLoaded) {
   };
   for (const auto& [in, out] : cases) {
     TMemoSource store;
+    store.SetKeepAsWritten(false);
     store.LoadFromBuffer(in);
     EXPECT_EQ(store.SaveToString(), out) << in;
   }
   // The style asked for afterwards wins; the next load brings the file's own back.
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.LoadFromBuffer("a\nb\n");
   store.SetOutFormat(ofWindows);
   EXPECT_EQ(store.SaveToString(), "a\r\nb");
@@ -198,15 +223,16 @@ TEST(LineEnds, AFileReadInPiecesKeepsItsCrLf) {
   EXPECT_EQ(test::ReadBytes(dir.File("again.txt")), lf);
 }
 
-TEST(Loading, NulInALaterPieceEndsTheText) {
+TEST(Loading, NulInALaterPieceIsKeptWithWhatFollows) {
   TTabStops stops;
   TLineSplitter splitter(stops, false);
   EXPECT_TRUE(splitter.Feed("one\ntw"));
-  EXPECT_FALSE(splitter.Feed(std::string("o\0three\n", 9)));
-  EXPECT_FALSE(splitter.Feed("four\n"));
+  EXPECT_TRUE(splitter.Feed(std::string("o\0three\n", 8)));
+  EXPECT_TRUE(splitter.Feed("four\n"));
   TInternalStrings lines = splitter.Finish();
-  ASSERT_EQ(lines.Count(), 2);
-  EXPECT_EQ(lines[1].Text, "two");
+  ASSERT_EQ(lines.Count(), 3);
+  EXPECT_EQ(lines[1].Text, std::string("two\0three", 9));
+  EXPECT_EQ(lines[2].Text, "four");
 }
 
 TEST(Loading, LargeFileReadInPieces) {

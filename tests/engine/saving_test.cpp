@@ -21,8 +21,10 @@ using test::ReadBytes;
 using test::TTempDir;
 using test::WriteBytes;
 
+// Saved as the file's form is not kept: CR LF between lines, other line ends after each line.
 std::string Saved(const std::string& text, TOutFormatType format, TStringsOptions extra = {}) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.SetOptions(store.Options() | extra);
   Load(store, text);
   store.SetOutFormat(format);  // after loading, which takes the text's own line ends
@@ -45,6 +47,7 @@ TEST(SaveFormat, TabsAreWrittenRaw) {
 
 TEST(SaveFormat, ReadOnlyLinesCanBeLeftOut) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);
   store.SetOptions(store.Options() | TStringsOptions{soExcludeReadOnlyLines});
   Load(store, "keep\r\nskip\r\nkeep too");
   store.SetLineReadOnly(1, true);

@@ -263,6 +263,7 @@ std::string RunSession(const TSession& s) {
   model.beyondFileEnd = s.BeyondFileEnd;
   model.limitEol = s.LimitEol;
   TMemoSource store;
+  store.SetKeepAsWritten(false);  // the model trims a line the caret leaves
   TStringsOptions options = store.Options();
   options.Set(soGroupUndo, s.GroupUndo);
   options.Set(soBeyondFileEnd, s.BeyondFileEnd);

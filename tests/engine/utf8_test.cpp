@@ -67,6 +67,18 @@ TEST(Utf8Characters, CellsOfNarrowWideAndCombiningCharacters) {
   EXPECT_EQ(CharCells(U'\uFF61'), 1);  // halfwidth katakana stop
 }
 
+TEST(Utf8Characters, ControlCharactersAreShownAsTheirSymbols) {
+  EXPECT_EQ(ShownCharacter(0x00), U'\u2400');  // NUL
+  EXPECT_EQ(ShownCharacter(0x01), U'\u2401');
+  EXPECT_EQ(ShownCharacter(0x1B), U'\u241B');  // escape
+  EXPECT_EQ(ShownCharacter(0x1F), U'\u241F');
+  EXPECT_EQ(ShownCharacter(0x7F), U'\u2421');  // DEL
+  for (char32_t cp : {U' ', U'a', U'~', U'\u00A0', U'\u00E9', U'\u2400', U'\U0001D11E'})
+    EXPECT_EQ(ShownCharacter(cp), cp);
+  // Each symbol takes the one cell its control character has.
+  EXPECT_EQ(CharCells(ShownCharacter(0)), CharCells(0));
+}
+
 TEST(Utf8Characters, Windows1252ConversionBothWays) {
   EXPECT_EQ(Cp1252ToUtf8("caf\xE9 \x80 \x93q\x94"),
             "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D");

@@ -70,6 +70,7 @@ TEST(WordEditing, DeleteWordKeepsAnOtherSelection) {
 
 TEST(WordEditing, DeleteWordCases) {
   TMemoSource store;
+  store.SetKeepAsWritten(false);  // loading trims the blanks at the end of the first line
   Load(store, "ab   cd ef;;gh  \nnext");
   store.SetCaretPos(2, 0);  // only blanks up to the next word
   store.DeleteWord();

@@ -15,6 +15,16 @@ std::string Sealed(const TJournalHeader& header, const std::string& text) {
   return journal;
 }
 
+TEST(JournalFile, TheCharsetComesBackAndIsLeftOutWithoutOne) {
+  TJournalHeader header;
+  header.Charset = "UTF-16LE";
+  EXPECT_NE(JournalHead(header).find("\nCharset: UTF-16LE\n"), std::string::npos);
+  EXPECT_EQ(ReadJournal(Sealed(header, "x\r\n")).Header.Charset, "UTF-16LE");
+  header.Charset.clear();
+  EXPECT_EQ(JournalHead(header).find("Charset"), std::string::npos);
+  EXPECT_EQ(ReadJournal(Sealed(header, "x")).Header.Charset, "");
+}
+
 TEST(JournalFile, EveryHeaderFieldAndEveryByteComeBack) {
   struct TCase {
     std::string Name;

@@ -161,5 +161,39 @@ TEST_F(RecoveryJournal, AFormattedDocumentIsJournalledAsTheRtfItSavesAs) {
   EXPECT_EQ(back.Text, "{\\rtf1\\ansi {\\b bold}}");
 }
 
+// What the window held comes back byte for byte: tabs, trailing blanks, NUL bytes, each line's
+// own line end and the missing final one, whatever the restoring window's loading rules are.
+TEST_F(RecoveryJournal, RestoringGivesBackEveryByteThatWasInTheWindow) {
+  using namespace std::string_literals;
+  store.LoadFromBuffer("<ul>\r\n\t<li>a</li>  \n\t<li>\0b</li>\t\r\n</ul>   "s);
+  Type(1000, 2, "x ");
+  RunAt(5000);
+  TMemoSource restored;
+  restored.SetKeepAsWritten(false);
+  LoadJournalText(restored, ReadJournal(OnDisk()));
+  ASSERT_EQ(restored.LineCount(), store.LineCount());
+  for (int y = 0; y < store.LineCount(); ++y) EXPECT_EQ(restored.RawLine(y), store.RawLine(y));
+  EXPECT_EQ(restored.OutFormat(), ofWindows);
+  restored.SetKeepAsWritten(true);
+  EXPECT_EQ(restored.SaveToString(), store.SaveToString());
+  EXPECT_TRUE(restored.MixedLineEnds());
+}
+
+TEST_F(RecoveryJournal, AUtf16DocumentComesBackAsUtf16) {
+  using namespace std::string_literals;
+  store.LoadFromBuffer("\xFF\xFEx\0\r\0\n\0y\0 \0"s);
+  ASSERT_EQ(store.FileCharset(), "UTF-16LE");
+  Type(1000, 1, "\xC3\xBC");  // ü
+  RunAt(5000);
+  TJournal back = ReadJournal(OnDisk());
+  EXPECT_EQ(back.Header.Charset, "UTF-16LE");
+  TMemoSource restored;
+  LoadJournalText(restored, back);
+  EXPECT_EQ(restored.EncodingName(), "UTF-16 LE");
+  EXPECT_EQ(restored.RawLine(1), "\xC3\xBCy ");
+  EXPECT_EQ(restored.SaveToString(), "\xFF\xFEx\0\r\0\n\0\xFC\0y\0 \0"s);
+  EXPECT_EQ(restored.SaveToString(), store.SaveToString());
+}
+
 }  // namespace
 }  // namespace quorel

@@ -56,6 +56,22 @@ TEST_F(SearchFixture, EntireScopeStartsAtTopThenFindNextGoesOnFromCaret) {
   EXPECT_EQ(dialogs.Messages()[0].Kind, mkInformation);
 }
 
+// A NUL or other control byte read from a file is a character: search runs on past it, and a
+// replacement keeps it.
+TEST_F(SearchFixture, ControlBytesAreCharactersForSearchAndReplace) {
+  using namespace std::string_literals;
+  Load(store, "ab\0cd\x1b[0mcd\n\0cd"s);
+  Find("cd");
+  EXPECT_EQ(store.MatchRect(), (TRect{3, 0, 5, 0}));
+  search.SearchAgain();
+  EXPECT_EQ(store.MatchRect(), (TRect{9, 0, 11, 0}));
+  search.SearchAgain();
+  EXPECT_EQ(store.MatchRect(), (TRect{1, 1, 3, 1}));
+  ReplaceAll("cd", "X");
+  EXPECT_EQ(store.RawLine(0), "ab\0X\x1b[0mX"s);
+  EXPECT_EQ(store.RawLine(1), "\0X"s);
+}
+
 TEST_F(SearchFixture, BackwardEntireScopeStartsAtTheEndOfTheLastLine) {
   Load(store, "ab ab\nab x");
   options.SetDirection(sdBackward);

@@ -185,6 +185,23 @@ TEST_F(View, WideCharactersTakeTwoCellsAndClicksLandOnWholeCharacters) {
             "ber");
 }
 
+// A NUL or escape read from a file is seen, one cell each, and the text after it stays in place;
+// a kept tab is blank up to its tab stop.
+TEST_F(View, ControlBytesArePaintedInTheirCellsAndTabsReachTheirStops) {
+  using namespace std::string_literals;
+  store.LoadFromBuffer(
+      "a\0b\x1b\x7f"
+      "c\n\tx"s);
+  ASSERT_EQ(store.RawLine(1), "\tx");
+  QImage image = view->RenderToImage();
+  for (int column : {0, 1, 2, 3, 4, 5})
+    EXPECT_TRUE(CellHas(image, CellRect(column, 0), Qt::black)) << "column " << column;
+  EXPECT_FALSE(CellHas(image, CellRect(6, 0), Qt::black));
+  for (int column = 0; column < 9; ++column)
+    EXPECT_FALSE(CellHas(image, CellRect(column, 1), Qt::black)) << "column " << column;
+  EXPECT_TRUE(CellHas(image, CellRect(9, 1), Qt::black));
+}
+
 TEST_F(View, WordWrapNeverBreaksAWideCharacter) {
   std::string line;
   for (int i = 0; i < 40; ++i) line += "\xE6\x97\xA5";  // 80 columns without a blank

@@ -29,8 +29,10 @@ namespace {
 const char* kUsage =
     "usage: quorel-cli <command> [arguments]\n"
     "commands:\n"
-    "  resave IN OUT [--out-format windows|mac|unix]\n"
-    "      load IN as the editor does and save it to OUT\n"
+    "  resave IN OUT [--out-format windows|mac|unix] [--clean]\n"
+    "      load IN as the editor does and save it to OUT: every byte kept unless --clean\n"
+    "      expands tabs, trims trailing blanks and ends lines alike; --out-format sets every\n"
+    "      line end\n"
     "  tokens [--scheme SCHEME.sch] [--text] [--urls] FILE\n"
     "      colour FILE with the built-in HTML scheme or the scheme file; print each line's end\n"
     "      state and style runs (with --text: each run's text instead of its length; with\n"
@@ -77,8 +79,11 @@ bool ParseOutFormat(const std::string& name, TOutFormatType& format) {
 int Resave(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   std::vector<std::string> files;
   std::optional<TOutFormatType> format;  // the file's own line ends unless one is asked for
+  bool clean = false;  // the old loading rules: tabs expanded, blanks trimmed, one line end
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--out-format") {
+    if (args[i] == "--clean") {
+      clean = true;
+    } else if (args[i] == "--out-format") {
       format.emplace();
       if (i + 1 >= args.size() || !ParseOutFormat(args[i + 1], *format)) {
         err << "quorel-cli: --out-format needs one of windows, mac, unix\n";
@@ -94,6 +99,7 @@ int Resave(const std::vector<std::string>& args, std::ostream&, std::ostream& er
     return 2;
   }
   TMemoSource store;
+  store.SetKeepAsWritten(!clean);
   try {
     store.LoadFromFile(files[0]);
   } catch (const std::exception& e) {

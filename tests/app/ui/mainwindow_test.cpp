@@ -219,11 +219,23 @@ TEST_F(MainWindow, APageIsSavedWithTheLineEndsItCameWith) {
   EXPECT_EQ(ReadBytes(fresh), "a\r\n");
 }
 
+// A page keeps its final line end, and every line takes the line end chosen.
+TEST_F(MainWindow, ChangingTheLineEndsKeepsTheFinalOne) {
+  std::string file = dir.File("mixed.htm");
+  WriteBytes(file, "<p>one</p>\n<p>two</p>\r\n<p>\tthree</p>  \n");
+  Open(file);
+  EXPECT_EQ(form->LineEndPanel->text(), "LF");
+  Run("CRLF1");
+  ASSERT_TRUE(form->SaveDocument());
+  EXPECT_EQ(ReadBytes(file), "<p>one</p>\r\n<p>two</p>\r\n<p>\tthree</p>  \r\n");
+}
+
 TEST_F(MainWindow, TheEncodingMenuAndPanelsShowAndChangeTheLineEnds) {
   EXPECT_EQ(EncodingPanel(), "UTF-8");
   EXPECT_EQ(LineEndPanel(), "CR LF");
   std::string file = dir.File("old.htm");
   WriteBytes(file, "<p>caf\xE9</p>\n<p>two</p>\n");
+  form->MemoSource1.SetKeepAsWritten(false);  // CR LF only between lines, as the store once did
   Open(file);
   EXPECT_EQ(EncodingPanel(), "Windows-1252");
   EXPECT_EQ(LineEndPanel(), "LF");
