@@ -105,7 +105,8 @@ const char* LineEndName(TOutFormatType format) {
 }  // namespace
 
 void TForm1::LineEnds1Click(TOutFormatType format) {
-  if (MemoSource1.OutFormat() == format) return;
+  // Choosing the line end a mixed file mostly has still makes every line end the same.
+  if (MemoSource1.OutFormat() == format && !MemoSource1.MixedLineEnds()) return;
   MemoSource1.SetOutFormat(format);
   // Every line end of the file changes with the next save.
   SetDocumentModified(true);
@@ -131,8 +132,9 @@ void TForm1::ShowStatusNote(const QString& text) {
 }
 
 void TForm1::ShowEncoding() {
-  EncodingPanel->setText(MemoSource1.Encoding() == enUtf8 ? "UTF-8" : "Windows-1252");
-  LineEndPanel->setText(LineEndName(MemoSource1.OutFormat()));
+  EncodingPanel->setText(Q(MemoSource1.EncodingName()));
+  LineEndPanel->setText(MemoSource1.MixedLineEnds() ? "mixed"
+                                                    : LineEndName(MemoSource1.OutFormat()));
 }
 
 // ---- Commands ----

@@ -150,6 +150,8 @@ class TForm1 : public QMainWindow {
   void ReadPopupList();
   void ReadSettings();
   void ApplyFontSettings();
+  // Tabs and trailing blanks kept as in the file, or the old loading rules.
+  void ApplyFileLayout();
   void ReadCurrentFolder();
   void CollectSettings();
   void WriteSettings();

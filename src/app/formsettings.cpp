@@ -53,6 +53,7 @@ void TForm1::ReadSettings() {
 
   MemoSource1.SetSyntaxParser(Settings.Highlighting ? &SyntaxParser1 : nullptr);
   MemoSource1.SetHighlightUrls(Settings.HighlightUrls);
+  ApplyFileLayout();
   ReadCurrentFolder();
 
   Commands["N7"]->setVisible(FillParserMenu());
@@ -71,6 +72,13 @@ void TForm1::ReadSettings() {
 // "Font" and "FontSize" name the program font: the default attribute of both HTML parsers and
 // the view's font. Only what differs from the font they have is changed, so a first run keeps
 // the built-in font exactly.
+void TForm1::ApplyFileLayout() {
+  // Taken by the next file loaded; the document in the window keeps what it was read with.
+  MemoSource1.SetKeepAsWritten(Settings.KeepFileLayout);
+  if (Document.IndentDefaults)
+    Document.IndentDefaults->KeepTrailingBlanks = Settings.KeepFileLayout;
+}
+
 void TForm1::ApplyFontSettings() {
   auto change = [&](TFont& font) {
     if (font.Name != Settings.Font) font.Name = Settings.Font;

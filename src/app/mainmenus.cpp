@@ -64,7 +64,13 @@ void TForm1::AddFileCommands() {
            .Caption = encodings[i],
            .Checkable = true,
            .Run = [this, encoding] { Encodings1Click(encoding); },
-           .Checked = [this, encoding] { return MemoSource1.Encoding() == encoding; }});
+           // A file converted from its own charset (UTF-16, a <meta charset>) is held as UTF-8;
+           // reading its bytes the other way would make no sense.
+           .Enabled = [this] { return MemoSource1.FileCharset().empty(); },
+           .Checked =
+               [this, encoding] {
+                 return MemoSource1.FileCharset().empty() && MemoSource1.Encoding() == encoding;
+               }});
   }
   c.Add(
       {.Name = "ConverttoUtf81",

@@ -45,6 +45,7 @@ void TForm1::ApplyPreferences(const TMainSettings& v) {
     Commands["FileSep3"]->setVisible(false);
   }
   ShowCaptions();
+  ApplyFileLayout();
 }
 
 }  // namespace quorel

@@ -2,7 +2,6 @@
 // so typing the user had not saved is never thrown away for good.
 #include <vector>
 
-#include "engine/linesplitter.h"
 #include "engine/memosource.h"
 #include "engine/updateguard.h"
 #include "platform/filesystem.h"
@@ -14,17 +13,15 @@ void TCustomMemoSource::ReloadFromFile(const std::string& fileName) {
     LoadFromFile(fileName);
     return;
   }
-  TLineSplitter splitter(tabStops_, options_.Contains(soUseTabCharacter));
-  services_.Files->ReadFileChunks(
-      fileName, [&splitter](std::string_view chunk) { return splitter.Feed(chunk); });
-  const TEncoding encoding = splitter.Encoding();
-  const bool byteOrderMark = splitter.ByteOrderMark();
-  const TOutFormatType lineEnds = splitter.FirstLineEnd();
-  TInternalStrings fresh = splitter.Finish();
+  // The file is read as loading reads it (its encoding, charset and line ends), into a store of
+  // its own; a file that cannot be read leaves the typing where it is.
+  TCustomMemoSource fresh(services_);
+  fresh.SetTabStops(TabStops());
+  fresh.SetKeepAsWritten(keepAsWritten_);
+  fresh.LoadFromFile(fileName);
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(fresh.Count()));
-  for (int y = 0; y < fresh.Count(); ++y) lines.emplace_back(fresh[y].Text.view());
-  fresh = TInternalStrings();
+  lines.reserve(static_cast<size_t>(fresh.LineCount()));
+  for (int y = 0; y < fresh.LineCount(); ++y) lines.emplace_back(fresh.lines_[y].Text.view());
 
   // Set until the change is told, so that it leaves the document unmodified: the file's text.
   reloading_ = true;
@@ -34,14 +31,20 @@ void TCustomMemoSource::ReloadFromFile(const std::string& fileName) {
   } ends{reloading_};
   TUndoGroupGuard group(*this);
   TUpdateGuard update(*this, urReload);
-  if (encoding != encoding_) Recode(encoding);
+  if (fresh.encoding_ != encoding_) Recode(fresh.encoding_);
   SelectAll();
   DeleteSelection();
   SetCaretPos(0, 0);
   if (!lines.empty()) InsertStringList(lines, nullptr, false);
   SetCaretPos(0, 0);
-  byteOrderMark_ = byteOrderMark;
-  outFormat_ = lineEnds;
+  // The file's own line ends and the rest of its form, so that saving writes it back as it is.
+  for (int y = 0; y < LineCount() && y < fresh.LineCount(); ++y)
+    SetOwnLineEnd(lines_[y], OwnLineEnd(fresh.lines_[y]));
+  outFormat_ = fresh.outFormat_;
+  ownLineEnds_ = fresh.ownLineEnds_;
+  finalLineEnd_ = fresh.finalLineEnd_;
+  byteOrderMark_ = fresh.byteOrderMark_;
+  fileCharset_ = fresh.fileCharset_;
   // The typing is one Undo away; listeners learn with the change itself that the document is
   // clean, so none takes the file's text for unsaved work.
   SetModified(false);

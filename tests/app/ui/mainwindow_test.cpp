@@ -224,9 +224,9 @@ TEST_F(MainWindow, ChangingTheLineEndsKeepsTheFinalOne) {
   std::string file = dir.File("mixed.htm");
   WriteBytes(file, "<p>one</p>\n<p>two</p>\r\n<p>\tthree</p>  \n");
   Open(file);
-  EXPECT_EQ(form->LineEndPanel->text(), "LF");
+  EXPECT_EQ(LineEndPanel(), "mixed");
   Run("CRLF1");
-  ASSERT_TRUE(form->SaveDocument());
+  ASSERT_TRUE(Document().Save());
   EXPECT_EQ(ReadBytes(file), "<p>one</p>\r\n<p>two</p>\r\n<p>\tthree</p>  \r\n");
 }
 
@@ -568,6 +568,40 @@ TEST_F(MainWindow, TabFollowsTheFilesEditorConfigAndANewDocumentTheSettings) {
   EXPECT_EQ(Document().Name(), site + "/page.html");
   EXPECT_NE(NotePanel().toStdString().find(".editorconfig"), std::string::npos)
       << NotePanel().toStdString();
+}
+
+TEST_F(MainWindow, TheStatusBarNamesUtf16AndMixedLineEndsAndAChosenLineEndUnifiesThem) {
+  std::string wide = dir.File("wide.html");
+  WriteBytes(wide, std::string("\xFF\xFE<\0p\0>\0\r\0\n\0", 12));
+  Open(wide);
+  EXPECT_EQ(EncodingPanel(), "UTF-16 LE");
+  EXPECT_EQ(form->MemoSource1.RawLine(0), "<p>");
+  OpenMenu("Encoding1");
+  EXPECT_FALSE(Command("UTF81")->isEnabled()) << "its bytes are not read another way";
+  EXPECT_FALSE(Command("UTF81")->isChecked());
+
+  std::string mixed = dir.File("mixed.html");
+  WriteBytes(mixed, "a\r\nb\nc\r\n");
+  Open(mixed);
+  EXPECT_EQ(LineEndPanel(), "mixed");
+  Run("CRLF1");
+  EXPECT_EQ(LineEndPanel(), "CR LF");
+  ASSERT_TRUE(Document().Save());
+  EXPECT_EQ(ReadBytes(mixed), "a\r\nb\r\nc\r\n");
+}
+
+TEST_F(MainWindow, WithTheFilesLayoutSwitchedOffTabsAndTrailingBlanksGoAsBefore) {
+  std::string page = dir.File("layout.html");
+  WriteBytes(page, "\t<p>  \n");
+  Open(page);
+  EXPECT_EQ(form->MemoSource1.RawLine(0), "\t<p>  ") << "kept by default";
+
+  form.reset();
+  settings.WriteBool("KeepTabsAndTrailingBlanks", false);
+  form = std::make_unique<TForm1>(services);
+  Open(page);
+  EXPECT_EQ(form->MemoSource1.RawLine(0), std::string(9, ' ') + "<p>")
+      << "the old rules: the tab to its stop, no blanks";
 }
 
 TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {
