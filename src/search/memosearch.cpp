@@ -68,6 +68,21 @@ std::string TMemoSearch::PromptMessage(const std::string& text) {
   return "Replace this occurence of '" + DoubleAmpersands(text) + "'?";
 }
 
+std::string TMemoSearch::PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
+                                            bool replacing) {
+  if (!options.RegularExpr() || !options.PerlRegExpr()) return {};
+  try {
+    TPcreMatcher matcher(SearchTextInEncoding(options.TextToFind(), encoding),
+                         options.CaseSensitive(), encoding);
+    if (replacing)
+      TReplacement(FromUtf8(options.ReplaceWith(), encoding == enUtf8), matcher.GroupCount(),
+                   [&matcher](const std::string& name) { return matcher.GroupNumber(name); });
+  } catch (const EVrelError& e) {
+    return e.what();
+  }
+  return {};
+}
+
 platform::IDialogs& TMemoSearch::Dialogs() const {
   return dialogs_ ? *dialogs_ : *store_.Services().Dialogs;
 }

@@ -69,6 +69,11 @@ class TMemoSearch {
   // "Search string '%s' not found" and the other texts, "&" doubled where a dialog shows them.
   static std::string NotFoundMessage(const std::string& text);
   static std::string PromptMessage(const std::string& text);
+  // What is wrong with the options' Perl-compatible pattern (and, when `replacing`, with the
+  // references of their replacement) for a document in `encoding`; empty when nothing is, or
+  // when the options use no such pattern. The dialogs ask before they close.
+  static std::string PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
+                                        bool replacing);
   static constexpr const char* kInvalidBlock = "Tried to search marked block but it is invalid";
   static constexpr const char* kCursorOutsideBlock =
       "Tried to search marked block from cursor but cursor is outside block";
