@@ -89,8 +89,13 @@ std::pair<int, int> TPcreMatcher::Group(int n) const {
 }
 
 bool TPcreMatcher::Match(std::string_view text, size_t offset, uint32_t options) {
-  const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), offset,
-                             options, matchData_, matchContext_);
+  const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
+  // The JIT's own entry skips the checks pcre2_match makes on every call; an anchored match
+  // is the interpreter's (the JIT code was compiled unanchored).
+  const int rc =
+      jit_ && options == 0
+          ? pcre2_jit_match(code_, subject, text.size(), offset, 0, matchData_, matchContext_)
+          : pcre2_match(code_, subject, text.size(), offset, options, matchData_, matchContext_);
   if (rc >= 0) return true;
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (IsTooMuchWork(rc)) throw ERegExprTooComplex(TooMuchWorkMessage(pattern_));

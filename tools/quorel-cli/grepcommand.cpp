@@ -3,12 +3,22 @@
 #include "grepcommand.h"
 
 #include <bitset>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ostream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/memosource.h"
 #include "search/linesearch.h"
 #include "search/memosearch.h"
-#include "search/searchlines.h"
+#include "search/textlines.h"
 
 namespace quorel::cli {
 
@@ -42,8 +52,65 @@ bool ReadArgs(const std::vector<std::string>& args, TGrepArgs& a) {
   return a.Rest.size() == 2;
 }
 
-// Every match, as line:column:length.
-int ListMatches(TMemoSource& store, const TGrepArgs& a, std::ostream& out, std::ostream& err) {
+// A file's bytes, mapped into memory where the system can (the page cache is read in place,
+// which matters on pages of tens of megabytes), else read.
+class TFileBytes {
+ public:
+  // False after saying why when the file cannot be read.
+  bool Open(const std::string& path, std::ostream& err) {
+#ifndef _WIN32
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat facts {};
+    if (fd >= 0 && ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+      size_ = static_cast<size_t>(facts.st_size);
+      void* mapped =
+          size_ ? ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+      if (mapped != MAP_FAILED) {
+        mapped_ = static_cast<const char*>(mapped);
+        ::close(fd);
+        return true;
+      }
+    }
+    if (fd >= 0) ::close(fd);
+    size_ = 0;
+#endif
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    bool ok = file != nullptr;
+    if (ok) {
+      char buffer[1 << 16];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) read_.append(buffer, n);
+      ok = !std::ferror(file);
+      std::fclose(file);
+    }
+    if (!ok) err << "quorel-cli: cannot load " << path << ": " << std::strerror(errno) << "\n";
+    return ok;
+  }
+  ~TFileBytes() {
+#ifndef _WIN32
+    if (mapped_) ::munmap(const_cast<char*>(mapped_), size_);
+#endif
+  }
+  std::string_view Bytes() const {
+    return mapped_ ? std::string_view(mapped_, size_) : std::string_view(read_);
+  }
+
+ private:
+  const char* mapped_ = nullptr;
+  size_t size_ = 0;
+  std::string read_;
+};
+
+// Every match, as line:column:length. The lines are read in place, cut as loading would cut
+// them, and searched by the editor's line search.
+int ListMatches(const TGrepArgs& a, std::ostream& out, std::ostream& err) {
+  TFileBytes file;
+  if (!file.Open(a.Rest[1], err)) return 1;
+  TTextLines lines(file.Bytes());
+  // The store only tells which bytes are word delimiters.
+  TMemoSource store;
+  store.SetDelimeters(GlobalMemoSourceOptions().Delimeters());
+  store.SetEncoding(lines.Encoding());
   std::bitset<256> delimiters;
   for (int c = 0; c < 256; ++c) delimiters[c] = store.IsDelimiter(static_cast<unsigned char>(c));
   bool words = a.Words;
@@ -57,7 +124,6 @@ int ListMatches(TMemoSource& store, const TGrepArgs& a, std::ostream& out, std::
     // The pattern comes as UTF-8 and is searched for in the document's own encoding.
     TLineSearch search(SearchTextInEncoding(a.Rest[0], store.Encoding()), a.CaseSensitive, words,
                        a.Regex, delimiters, store.Encoding(), a.Perl ? psPerl : psClassic);
-    TDocumentLines lines(store);
     std::string buffer;
     int line = 0, column = 1;
     TSearchHit hit;
@@ -114,6 +180,7 @@ int Grep(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << "quorel-cli: grep needs a pattern and a file\n";
     return 2;
   }
+  if (!a.Replace) return ListMatches(a, out, err);
   TMemoSource store;
   store.SetDelimeters(GlobalMemoSourceOptions().Delimeters());
   try {
@@ -122,7 +189,7 @@ int Grep(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     err << "quorel-cli: cannot load " << a.Rest[1] << ": " << e.what() << "\n";
     return 1;
   }
-  return a.Replace ? ReplaceAll(store, a, out, err) : ListMatches(store, a, out, err);
+  return ReplaceAll(store, a, out, err);
 }
 
 }  // namespace quorel::cli
