@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "engine/encoding.h"
 #include "search/regexpr.h"
+#include "search/utf8text.h"
 
 namespace quorel {
 namespace {
@@ -127,6 +131,33 @@ TEST(PcreMatcher, Utf8InvalidBytesNeverJoinAMatchOrSplitACharacter) {
   EXPECT_EQ(Find(any, "aé", 3, false), (THit{2, 2}));
   // One byte of a character is refused at once.
   EXPECT_THROW(TPcreMatcher("\\C", true), EVrelError);
+}
+
+// Random lines of whole characters and stray bytes: every match, forward and backward, is whole
+// well-formed characters.
+TEST(PcreMatcher, Utf8MatchesInDamagedTextAreWholeCharacters) {
+  const std::vector<std::string> pieces = {
+      "a",    "Z",    " ",        "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+      "\xC3", "\xA9", "\xE2\x82", "\xFF",     "\xED\xA0\x80", "\xC0\xAF"};
+  std::mt19937 random(54);
+  for (const std::string pattern : {".", "\\w+", "[^a]+", ".{2}", "\\X", "(?i)\xC3\x89"}) {
+    TPcreMatcher m(pattern, true);
+    for (int n = 0; n < 300; ++n) {
+      std::string line;
+      for (int k = random() % 12; k > 0; --k) line += pieces[random() % pieces.size()];
+      for (bool forward : {true, false}) {
+        int start = forward ? 1 : static_cast<int>(line.size()), length = 0;
+        for (int guard = 0; guard < 100 && m.Find(line, start, forward, length); ++guard) {
+          const std::string_view match = std::string_view(line).substr(start - 1, length);
+          ASSERT_TRUE(IsValidUtf8(match)) << pattern << " in " << testing::PrintToString(line);
+          ASSERT_TRUE(start - 1 == static_cast<int>(line.size()) ||
+                      IsUtf8CharStart(line, start - 1));
+          start = forward ? start + std::max(length, 1) : start - 1;
+          if (start < 1 || start > static_cast<int>(line.size())) break;
+        }
+      }
+    }
+  }
 }
 
 TEST(PcreMatcher, Windows1252TextFoldsTheCodePagesLetters) {
