@@ -6,8 +6,8 @@
 # Both match with the same rules: the page is UTF-8, so pcre2grep runs with -U (UTF, invalid
 # bytes allowed) and each pattern with (*UCP) in front, as quorel-cli does for UTF-8 documents.
 # Both write every match to a file (ours as line:column:length, pcre2grep the matched text), and
-# the two files must hold the same number of matches. Our time includes loading the page into
-# the editor's text store. Best of 3 runs each.
+# the two files must hold the same number of matches. Our time includes reading the page and
+# cutting it into lines as the editor's loading does. Best of 5 runs each, taken in turns.
 #
 # Usage: bench/pcre_vs_pcre2grep.sh [BUILD_DIR]   (default: build/release of this tree, built with
 #   cmake --preset release && cmake --build --preset release --target quorel-cli gen-html)
@@ -40,29 +40,28 @@ page="$work/page.html"
 bytes=$(stat -c %s "$page")
 echo "== page: $lines lines, $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1e6 }') MB)"
 
-# best OUTFILE COMMAND...: the best wall time of 3 runs, in seconds.
-best() {
-  local out="$1" t start end
+# seconds OUTFILE COMMAND...: one run's wall time, in seconds.
+seconds() {
+  local out="$1" start end
   shift
-  local fastest=""
-  for _ in 1 2 3; do
-    start=$(date +%s.%N)
-    "$@" >"$out"
-    end=$(date +%s.%N)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-    if [ -z "$fastest" ] || awk -v t="$t" -v f="$fastest" 'BEGIN { exit !(t < f) }'; then
-      fastest="$t"
-    fi
-  done
-  echo "$fastest"
+  start=$(date +%s.%N)
+  "$@" >"$out"
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }'
 }
+# The smaller of two times.
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
 
 patterns=('<b>(.*?)</b>' 'href="?([^" >]+)' '\b\d+px\b')
 status=0
 printf '%-20s %10s %10s %10s %8s\n' pattern matches quorel-cli pcre2grep ratio
 for p in "${patterns[@]}"; do
-  ours=$(best "$work/ours" "$cli" grep --pcre --case "$p" "$page")
-  theirs=$(best "$work/theirs" pcre2grep -U -o -e "(*UCP)$p" "$page")
+  # The runs alternate, so that both programs meet the same load from the machine's other work.
+  ours="" theirs=""
+  for _ in 1 2 3 4 5; do
+    ours=$(least "$(seconds "$work/ours" "$cli" grep --pcre --case "$p" "$page")" "$ours")
+    theirs=$(least "$(seconds "$work/theirs" pcre2grep -U -o -e "(*UCP)$p" "$page")" "$theirs")
+  done
   n_ours=$(wc -l <"$work/ours")
   n_theirs=$(wc -l <"$work/theirs")
   if [ "$n_ours" -ne "$n_theirs" ]; then

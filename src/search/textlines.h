@@ -2,6 +2,7 @@
 // without building a store; for a search that only reads, such as quorel-cli grep.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,21 @@ class TTextLines : public ISearchLines {
   TEncoding Encoding() const { return encoding_; }
 
  private:
+  // Whether the whole text is UTF-8, found out once when first needed.
+  bool ValidUtf8();
+
   std::string_view text_;
   // Where each line starts, and the end of the text: a line runs to the next one's start, and
   // its line end goes with the trailing characters up to the blank.
   std::vector<size_t> starts_;
-  bool tabs_ = false;
+  std::vector<bool> tabLines_;
   TEncoding encoding_ = enUtf8;
-  bool utf8Cells_ = true;
+  bool mark_ = false;
+  std::optional<bool> valid_;
   TTabStops stops_;
   std::string expanded_;  // a line with tabs, expanded
+  int lastIndex_ = -1;
+  std::string_view last_;
 };
 
 }  // namespace quorel

@@ -28,7 +28,7 @@ TEST(TextLines, LineEndsAndTheEndOfTheText) {
   for (const std::string& text :
        {std::string(), std::string("one"), std::string("one\r\n"), std::string("a\r\nb\nc\rd"),
         std::string("a\n\n\r\r\n\nb\r"), std::string("\r\n"), std::string("last  \r\n  "),
-        std::string("x\r\n\r\n")}) {
+        std::string("x\r\n\r\n"), std::string("a\r\nb\r\n\r\nc"), std::string("a\nb\r")}) {
     SCOPED_TRACE(testing::PrintToString(text));
     ExpectSameAsLoaded(text);
   }
@@ -43,6 +43,7 @@ TEST(TextLines, BlanksTabsMarksNulsAndEncodings) {
            std::string("\xEF\xBB\xBFmarked\r\nline"),
            std::string("before\r\nthe\0after", 17),
            std::string("<meta charset=\"windows-1252\">\r\nna\xC3\xAFve"),
+           std::string("<meta charset=\"utf-8\">\r\n\xE6\x97\xA5\tx\r\n\xE9\tx"),
        }) {
     SCOPED_TRACE(testing::PrintToString(text));
     ExpectSameAsLoaded(text);

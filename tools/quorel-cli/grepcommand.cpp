@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -101,6 +102,19 @@ class TFileBytes {
   std::string read_;
 };
 
+// "line:column:length" (line and column from 1) and a line end.
+void AppendHit(std::string& out, const TSearchHit& hit) {
+  char text[3 * 12];
+  char* p = text;
+  p = std::to_chars(p, text + sizeof text, hit.Line + 1).ptr;
+  *p++ = ':';
+  p = std::to_chars(p, text + sizeof text, hit.Column + 1).ptr;
+  *p++ = ':';
+  p = std::to_chars(p, text + sizeof text, hit.Length).ptr;
+  *p++ = '\n';
+  out.append(text, p);
+}
+
 // Every match, as line:column:length. The lines are read in place, cut as loading would cut
 // them, and searched by the editor's line search.
 int ListMatches(const TGrepArgs& a, std::ostream& out, std::ostream& err) {
@@ -129,8 +143,7 @@ int ListMatches(const TGrepArgs& a, std::ostream& out, std::ostream& err) {
     TSearchHit hit;
     while (search.Run(lines, line, column, true, hit)) {
       ++found;
-      buffer += std::to_string(hit.Line + 1) + ':' + std::to_string(hit.Column + 1) + ':' +
-                std::to_string(hit.Length) + '\n';
+      AppendHit(buffer, hit);
       if (buffer.size() > (1 << 16)) {
         out << buffer;
         buffer.clear();
