@@ -118,20 +118,25 @@ bool TPcreMatcher::Find(std::string_view text, int& start, bool forward, int& le
     const size_t offset = NextCharStart(text, from);
     if (offset > n || !Match(text, offset, 0)) return false;
   } else {
-    // A first search from the line's start tells where the earliest match lies; then each
-    // position from `from` back to it is tried anchored, so that the nearest one is found.
     // Column 0 lies before the line; only an empty line has a place there.
     if (column < 1 && n > 0) return false;
     const size_t last = n == 0 ? 0 : std::min(from, n - 1);
-    if (!Match(text, 0, 0)) return false;
-    const size_t earliest = pcre2_get_ovector_pointer(matchData_)[0];
-    if (earliest > last) return false;
-    size_t p = last;
-    for (; p > earliest; --p) {
-      if (utf8_ && !IsUtf8CharStart(text, p)) continue;
-      if (Match(text, p, PCRE2_ANCHORED)) break;
+    // The matches are walked forward, each search starting one character after the last
+    // match's start, up to the last one starting at or before `last`: a search from a position
+    // tries the positions in turn, so each match is the one the pattern prefers at its start.
+    // Every step is one bounded call of the JIT, and stretches without a match are crossed in
+    // one step.
+    size_t offset = 0;
+    size_t found = n + 1;     // none yet
+    bool holdsFound = false;  // the match data still hold the match at `found`
+    while (offset <= last) {
+      holdsFound = Match(text, offset, 0) && pcre2_get_ovector_pointer(matchData_)[0] <= last;
+      if (!holdsFound) break;
+      found = pcre2_get_ovector_pointer(matchData_)[0];
+      offset = NextCharStart(text, std::max(found, offset) + 1);
     }
-    if (p == earliest && !Match(text, p, PCRE2_ANCHORED)) return false;
+    if (found > n) return false;
+    if (!holdsFound && !Match(text, found, 0)) return false;
   }
   const auto [first, end] = Group(0);
   start = first + 1;

@@ -218,6 +218,8 @@ TEST(PcreMatcher, RunawayPatternStopsWithTheClassicMessage) {
   } catch (const ERegExprTooComplex& e) {
     EXPECT_EQ(std::string(e.what()), TooMuchWorkMessage("^(a|aa)+$\\d"));
   }
+  start = 40;
+  EXPECT_THROW(m.Find(line, start, false, length), ERegExprTooComplex);
   // The classic matcher says the same thing about its own runaway patterns.
   TRegExpr classic("{a*}*[b]", true);
   classic.SetStepBudget(1000);
