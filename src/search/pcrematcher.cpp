@@ -88,14 +88,12 @@ std::pair<int, int> TPcreMatcher::Group(int n) const {
   return {first, std::max(first, static_cast<int>(ovector[2 * n + 1]))};
 }
 
-bool TPcreMatcher::Match(std::string_view text, size_t offset, uint32_t options) {
+bool TPcreMatcher::Match(std::string_view text, size_t offset) {
   const auto subject = reinterpret_cast<PCRE2_SPTR>(text.data());
-  // The JIT's own entry skips the checks pcre2_match makes on every call; an anchored match
-  // is the interpreter's (the JIT code was compiled unanchored).
+  // The JIT's own entry skips the checks pcre2_match makes on every call.
   const int rc =
-      jit_ && options == 0
-          ? pcre2_jit_match(code_, subject, text.size(), offset, 0, matchData_, matchContext_)
-          : pcre2_match(code_, subject, text.size(), offset, options, matchData_, matchContext_);
+      jit_ ? pcre2_jit_match(code_, subject, text.size(), offset, 0, matchData_, matchContext_)
+           : pcre2_match(code_, subject, text.size(), offset, 0, matchData_, matchContext_);
   if (rc >= 0) return true;
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (IsTooMuchWork(rc)) throw ERegExprTooComplex(TooMuchWorkMessage(pattern_));
@@ -116,7 +114,7 @@ bool TPcreMatcher::Find(std::string_view text, int& start, bool forward, int& le
   start = 0;
   if (forward) {
     const size_t offset = NextCharStart(text, from);
-    if (offset > n || !Match(text, offset, 0)) return false;
+    if (offset > n || !Match(text, offset)) return false;
   } else {
     // Column 0 lies before the line; only an empty line has a place there.
     if (column < 1 && n > 0) return false;
@@ -130,13 +128,13 @@ bool TPcreMatcher::Find(std::string_view text, int& start, bool forward, int& le
     size_t found = n + 1;     // none yet
     bool holdsFound = false;  // the match data still hold the match at `found`
     while (offset <= last) {
-      holdsFound = Match(text, offset, 0) && pcre2_get_ovector_pointer(matchData_)[0] <= last;
+      holdsFound = Match(text, offset) && pcre2_get_ovector_pointer(matchData_)[0] <= last;
       if (!holdsFound) break;
       found = pcre2_get_ovector_pointer(matchData_)[0];
       offset = NextCharStart(text, std::max(found, offset) + 1);
     }
     if (found > n) return false;
-    if (!holdsFound && !Match(text, found, 0)) return false;
+    if (!holdsFound && !Match(text, found)) return false;
   }
   const auto [first, end] = Group(0);
   start = first + 1;

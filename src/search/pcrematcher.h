@@ -56,8 +56,9 @@ class TPcreMatcher : public IPatternMatcher {
   void SetMatchLimit(uint32_t limit);
 
  private:
-  // One call of the library: the match's rc, or an exception for an error or too much work.
-  bool Match(std::string_view text, size_t offset, uint32_t options);
+  // One search of the library from `offset`: whether it found a match. An error of the library
+  // raises EVrelError, too much work ERegExprTooComplex.
+  bool Match(std::string_view text, size_t offset);
   size_t NextCharStart(std::string_view text, size_t i) const;
 
   std::string pattern_;
