@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg62-turbo-dev libeditorconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
+  libpcre2-dev pcre2-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi
 

@@ -44,7 +44,8 @@ std::string SearchTextInEncoding(std::string_view utf8, TEncoding encoding) {
 }
 
 TLineSearch::TLineSearch(const std::string& text, bool caseSensitive, bool wholeWords,
-                         bool regularExpr, const std::bitset<256>& delimiters, TEncoding encoding)
+                         bool regularExpr, const std::bitset<256>& delimiters, TEncoding encoding,
+                         TPatternSyntax syntax)
     : text_(text),
       caseSensitive_(caseSensitive),
       wholeWords_(wholeWords),
@@ -52,8 +53,12 @@ TLineSearch::TLineSearch(const std::string& text, bool caseSensitive, bool whole
       delimiters_(delimiters) {
   if (utf8_)
     for (int c = 0x80; c < 256; ++c) delimiters_.reset(c);
-  if (regularExpr) {
-    regExpr_ = std::make_unique<TRegExpr>(text, caseSensitive, encoding);
+  if (regularExpr && syntax == psPerl) {
+    auto perl = std::make_unique<TPcreMatcher>(text, caseSensitive, encoding);
+    perl_ = perl.get();
+    matcher_ = std::move(perl);
+  } else if (regularExpr) {
+    matcher_ = std::make_unique<TRegExpr>(text, caseSensitive, encoding);
   } else {
     findsNothing_ = text_.find('\0') != std::string::npos;
     if (!caseSensitive && utf8_) {
@@ -73,7 +78,7 @@ bool TLineSearch::Run(ISearchLines& lines, int line, int column, bool forward, T
     for (int y = std::max(line, 0); y < count; ++y, column = 1) {
       std::string_view s = Trimmed(lines.Line(y));
       const int n = static_cast<int>(s.size());
-      if (n < column && !(n == 0 && column == 1 && regExpr_)) continue;
+      if (n < column && !(n == 0 && column == 1 && matcher_)) continue;
       if (SearchLine(s, column, true, start, length)) {
         hit = {y, start, length};
         return true;
@@ -84,7 +89,7 @@ bool TLineSearch::Run(ISearchLines& lines, int line, int column, bool forward, T
       std::string_view s = Trimmed(lines.Line(y));
       const int n = static_cast<int>(s.size());
       column = std::min(column, n);
-      if (n == 0 && !(regExpr_ && column == 0)) continue;
+      if (n == 0 && !(matcher_ && column == 0)) continue;
       if (SearchLine(s, column, false, start, length)) {
         hit = {y, start, length};
         return true;
@@ -96,7 +101,7 @@ bool TLineSearch::Run(ISearchLines& lines, int line, int column, bool forward, T
 
 bool TLineSearch::SearchLine(std::string_view s, int column, bool forward, int& start,
                              int& length) {
-  if (!regExpr_ && !caseSensitive_) {
+  if (!matcher_ && !caseSensitive_) {
     if (utf8_) {
       FoldUtf8Into(s, upper_);
     } else {
@@ -129,9 +134,9 @@ bool TLineSearch::SearchLine(std::string_view s, int column, bool forward, int& 
 
 // `start` comes back 0-based.
 bool TLineSearch::FindOnce(std::string_view s, int column, bool forward, int& start, int& length) {
-  if (regExpr_) {
+  if (matcher_) {
     int at = column;
-    if (!regExpr_->Find(s, at, forward, length)) return false;
+    if (!matcher_->Find(s, at, forward, length)) return false;
     start = at - 1;
     return true;
   }

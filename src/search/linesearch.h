@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/encoding.h"
+#include "search/patternmatcher.h"
+#include "search/pcrematcher.h"
 #include "search/regexpr.h"
 
 namespace quorel {
@@ -36,19 +38,22 @@ std::string SearchTextInEncoding(std::string_view utf8, TEncoding encoding);
 
 class TLineSearch {
  public:
-  // Compiles the pattern when `regularExpr` is set (a bad pattern raises EVrelError). `text`
-  // and the lines are in `encoding`: in UTF-8 text characters are never cut, case-blind search
-  // folds as FoldUtf8 does, and no byte from 0x80 up is a delimiter. Plain text with a NUL byte
-  // (a character the document cannot hold) finds nothing.
+  // Compiles the pattern in `syntax` when `regularExpr` is set (a bad pattern raises
+  // EVrelError). `text` and the lines are in `encoding`: in UTF-8 text characters are never
+  // cut, case-blind search folds as FoldUtf8 does, and no byte from 0x80 up is a delimiter.
+  // Plain text with a NUL byte (a character the document cannot hold) finds nothing.
   TLineSearch(const std::string& text, bool caseSensitive, bool wholeWords, bool regularExpr,
-              const std::bitset<256>& delimiters, TEncoding encoding = enWindows1252);
+              const std::bitset<256>& delimiters, TEncoding encoding = enWindows1252,
+              TPatternSyntax syntax = psClassic);
 
   // Searches from line `line` at the 1-based byte `column`: forward from the character at it,
   // backward from the one at it or before. Lines lose their trailing blanks and control
   // characters first. A pattern that needs too much work on a line raises ERegExprTooComplex.
   bool Run(ISearchLines& lines, int line, int column, bool forward, TSearchHit& hit);
 
-  bool IsPattern() const { return regExpr_ != nullptr; }
+  bool IsPattern() const { return matcher_ != nullptr; }
+  // The Perl-compatible matcher, whose groups tell what the last hit captured; null otherwise.
+  TPcreMatcher* PerlMatcher() const { return perl_; }
   bool Utf8() const { return utf8_; }
 
  private:
@@ -66,7 +71,8 @@ class TLineSearch {
   bool utf8_;
   bool findsNothing_ = false;
   std::bitset<256> delimiters_;
-  std::unique_ptr<TRegExpr> regExpr_;
+  std::unique_ptr<IPatternMatcher> matcher_;
+  TPcreMatcher* perl_ = nullptr;
   std::string upper_;  // a line upper-cased, reused
 };
 

@@ -68,6 +68,21 @@ std::string TMemoSearch::PromptMessage(const std::string& text) {
   return "Replace this occurence of '" + DoubleAmpersands(text) + "'?";
 }
 
+std::string TMemoSearch::PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
+                                            bool replacing) {
+  if (!options.RegularExpr() || !options.PerlRegExpr()) return {};
+  try {
+    TPcreMatcher matcher(SearchTextInEncoding(options.TextToFind(), encoding),
+                         options.CaseSensitive(), encoding);
+    if (replacing)
+      TReplacement(FromUtf8(options.ReplaceWith(), encoding == enUtf8), matcher.GroupCount(),
+                   [&matcher](const std::string& name) { return matcher.GroupNumber(name); });
+  } catch (const EVrelError& e) {
+    return e.what();
+  }
+  return {};
+}
+
 platform::IDialogs& TMemoSearch::Dialogs() const {
   return dialogs_ ? *dialogs_ : *store_.Services().Dialogs;
 }
@@ -76,6 +91,10 @@ bool TMemoSearch::Offer(const std::string& message) {
   bool handled = false;
   if (OnSearchException) OnSearchException(store_, message, handled);
   return handled;
+}
+
+void TMemoSearch::ShowError(const std::string& message) {
+  if (!Offer(message)) Dialogs().MessageBox(platform::mkInformation, message, platform::mbOK);
 }
 
 void TMemoSearch::RaiseUnlessHandled(const std::string& message) {
@@ -154,14 +173,16 @@ bool TMemoSearch::IsWordDelimiter(unsigned char c) const {
 TLineSearch& TMemoSearch::Searcher() {
   std::string key = options_.TextToFind() + '\0' + char('0' + options_.CaseSensitive()) +
                     char('0' + options_.WholeWordsOnly()) + char('0' + options_.RegularExpr()) +
-                    char('0' + store_.IsUtf8()) + store_.Delimeters();
+                    char('0' + options_.PerlRegExpr()) + char('0' + store_.IsUtf8()) +
+                    store_.Delimeters();
   if (!searcher_ || key != searcherKey_) {
     std::bitset<256> delimiters;
     for (int c = 0; c < 256; ++c) delimiters[c] = IsWordDelimiter(static_cast<unsigned char>(c));
     searcher_.reset();
     searcher_ = std::make_unique<TLineSearch>(
         SearchTextInEncoding(options_.TextToFind(), store_.Encoding()), options_.CaseSensitive(),
-        options_.WholeWordsOnly(), options_.RegularExpr(), delimiters, store_.Encoding());
+        options_.WholeWordsOnly(), options_.RegularExpr(), delimiters, store_.Encoding(),
+        options_.PerlRegExpr() ? psPerl : psClassic);
     searcherKey_ = std::move(key);
   }
   return *searcher_;
@@ -194,7 +215,7 @@ bool TMemoSearch::FindNext() {
     found = SearchLines(inSelection, match);
   } catch (const EVrelError& e) {
     // A bad pattern, or one that needs too much work: shown, and no "not found" follows.
-    if (!Offer(e.what())) Dialogs().MessageBox(platform::mkInformation, e.what(), platform::mbOK);
+    ShowError(e.what());
     return false;
   }
   if (!found) {
@@ -285,6 +306,7 @@ bool TMemoSearch::SearchLines(bool inSelection, TMatch& match) {
   const int start = offset(hit.Line) + hit.Column;
   match.X0 = RawToVisual(text, start, cells);
   match.X1 = RawToVisual(text, start + hit.Length, cells);
+  if (searcher.PerlMatcher()) KeepGroups(lines, hit, offset(hit.Line), match);
   lastMatchEmptyAtStart_ = forward && searcher.IsPattern() && hit.Length == 0 && hit.Line == line &&
                            hit.Column == column - 1;
   return true;
@@ -317,8 +339,53 @@ void TMemoSearch::ReplaceAllLoop() {
   if (!options_.PromptOnReplace()) store_.SetMatchRect({0, 0, -1, -1});
 }
 
+// The groups' bytes are found in the searched text, whose tabs are expanded, and taken from the
+// stored line through their columns.
+void TMemoSearch::KeepGroups(ISearchLines& lines, const TSearchHit& hit, int offset,
+                             const TMatch& match) {
+  const TPcreMatcher& matcher = *Searcher().PerlMatcher();
+  const std::string_view searched = lines.Line(hit.Line);
+  const std::string raw = store_.RawLine(match.Y);
+  const bool tabs = raw.find('\t') != std::string::npos;
+  const std::string expanded = tabs ? store_.Line(match.Y) : std::string();
+  const TCellLayout cells = store_.Cells();
+  auto rawByte = [&](int i) {
+    return tabs ? VisualToRaw(raw, RawToVisual(expanded, offset + i, cells), cells) : offset + i;
+  };
+  lastGroups_.assign(matcher.GroupCount() + 1, std::string());
+  for (int n = 0; n <= matcher.GroupCount(); ++n) {
+    const auto [first, end] = matcher.Group(n);
+    if (first < 0 || end > static_cast<int>(searched.size())) continue;
+    const int from = std::min(rawByte(first), static_cast<int>(raw.size()));
+    const int to = std::min(rawByte(end), static_cast<int>(raw.size()));
+    if (from < to) lastGroups_[n] = raw.substr(from, to - from);
+  }
+}
+
+std::string TMemoSearch::ReplacementText() {
+  const std::string text = FromUtf8(options_.ReplaceWith(), store_.IsUtf8());
+  if (!replacement_) return text;
+  return replacement_->Expand([this](int n) {
+    return n < static_cast<int>(lastGroups_.size()) ? lastGroups_[n] : std::string();
+  });
+}
+
 bool TMemoSearch::ReplaceOnce() {
   if (store_.CaretLineReadOnly()) return false;
+  // A Perl-compatible replacement is read against the pattern's groups before anything is
+  // searched, so that a reference to a missing group replaces nothing.
+  replacement_.reset();
+  if (options_.RegularExpr() && options_.PerlRegExpr()) {
+    try {
+      TPcreMatcher* matcher = Searcher().PerlMatcher();
+      replacement_ = std::make_unique<TReplacement>(
+          FromUtf8(options_.ReplaceWith(), store_.IsUtf8()), matcher->GroupCount(),
+          [matcher](const std::string& name) { return matcher->GroupNumber(name); });
+    } catch (const EVrelError& e) {
+      ShowError(e.what());
+      return false;
+    }
+  }
   if (!FindNext()) return false;
   const TMatch m = lastMatch_;
   const bool emptyAtStart = lastMatchEmptyAtStart_;
@@ -351,7 +418,7 @@ bool TMemoSearch::ReplaceOnce() {
   }
   store_.DeleteChars(m.X1 - m.X0);
   const int before = store_.LineLength(m.Y);
-  store_.InsertText(FromUtf8(options_.ReplaceWith(), store_.IsUtf8()));
+  store_.InsertText(ReplacementText());
   const int inserted = store_.LineLength(m.Y) - before;
   if (forward) {
     store_.SetCaretPos(m.X0 + inserted, m.Y);

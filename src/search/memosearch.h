@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/memosource.h"
 #include "search/linesearch.h"
+#include "search/replacement.h"
 #include "search/searchoptions.h"
 
 namespace quorel {
@@ -67,6 +69,11 @@ class TMemoSearch {
   // "Search string '%s' not found" and the other texts, "&" doubled where a dialog shows them.
   static std::string NotFoundMessage(const std::string& text);
   static std::string PromptMessage(const std::string& text);
+  // What is wrong with the options' Perl-compatible pattern (and, when `replacing`, with the
+  // references of their replacement) for a document in `encoding`; empty when nothing is, or
+  // when the options use no such pattern. The dialogs ask before they close.
+  static std::string PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
+                                        bool replacing);
   static constexpr const char* kInvalidBlock = "Tried to search marked block but it is invalid";
   static constexpr const char* kCursorOutsideBlock =
       "Tried to search marked block from cursor but cursor is outside block";
@@ -81,10 +88,18 @@ class TMemoSearch {
   bool Offer(const std::string& message);
   // An error message: raised when not handled.
   void RaiseUnlessHandled(const std::string& message);
+  // An error of the pattern or the search: offered, else shown in an information box.
+  void ShowError(const std::string& message);
   // A delimiter for whole words: in UTF-8 text no byte from 0x80 up is one.
   bool IsWordDelimiter(unsigned char c) const;
   TLineSearch& Searcher();
   bool SearchLines(bool selection, TMatch& match);
+  // What each group of a Perl-compatible hit captured, as the document's own bytes (a tab
+  // stays a tab).
+  void KeepGroups(ISearchLines& lines, const TSearchHit& hit, int offset, const TMatch& match);
+  // The text that replaces the last match: the options' replacement in the document's
+  // encoding, with the groups' texts put in for a Perl-compatible pattern.
+  std::string ReplacementText();
   bool ReplaceOnce();
   void ReplaceAllLoop();
   // Moves on one column past an empty match (to the next line at a line's end).
@@ -96,6 +111,8 @@ class TMemoSearch {
   ISearchDialogs* searchDialogs_ = nullptr;
   std::unique_ptr<TLineSearch> searcher_;
   std::string searcherKey_;
+  std::unique_ptr<TReplacement> replacement_;
+  std::vector<std::string> lastGroups_;
   TMatch lastMatch_;
   bool lastMatchEmptyAtStart_ = false;
   int replaced_ = 0;

@@ -10,6 +10,7 @@
 
 #include "engine/encoding.h"
 #include "engine/vrelerror.h"
+#include "search/patternmatcher.h"
 
 namespace quorel {
 
@@ -30,7 +31,7 @@ class ERegExprTooComplex : public EVrelError {
 // well-formed character is a character of its own, equal only to that same byte.
 // A NUL byte in a pattern stands for a character the text cannot hold (one the document's code
 // page lacks): as a literal it matches nothing, as a class member it adds nothing.
-class TRegExpr {
+class TRegExpr : public IPatternMatcher {
  public:
   enum TKind : uint8_t {
     rkChar = 0,       // a literal; character 0 ends the list
@@ -67,7 +68,7 @@ class TRegExpr {
 
   // `start` is a 1-based column: in, where to begin; out, where the match begins (0 when none).
   // `length` is the match length, 0 for an empty match.
-  bool Find(std::string_view text, int& start, bool forward, int& length);
+  bool Find(std::string_view text, int& start, bool forward, int& length) override;
   // As Find without the special case of "$" alone; `endOffset` is the 0-based index just past
   // the match.
   bool Search(std::string_view text, int& start, bool forward, int& endOffset);

@@ -87,9 +87,7 @@ bool TRegExpr::MatchCandidate(int at) {
 }
 
 void TRegExpr::Step() {
-  if (--stepsLeft_ < 0)
-    throw ERegExprTooComplex("The pattern " + pattern_ +
-                             " needs too much work on one line; the search was stopped");
+  if (--stepsLeft_ < 0) throw ERegExprTooComplex(TooMuchWorkMessage(pattern_));
 }
 
 // One more repetition of the item from a to e; one that consumes nothing counts as failure.

@@ -43,6 +43,7 @@ void TSearchOptions::LoadFrom(platform::ISettings& s) {
   ReadValue(s, "CaseSensitive", caseSensitive_);
   ReadValue(s, "WholeWordsOnly", wholeWordsOnly_);
   ReadValue(s, "RegularExpr", regularExpr_);
+  ReadValue(s, "PerlRegExpr", perlRegExpr_);
   ReadEnum(s, "Direction", 2, direction_);
   ReadEnum(s, "Scope", 2, scope_);
   ReadEnum(s, "Origin", 2, origin_);
@@ -62,6 +63,7 @@ void TSearchOptions::SaveTo(platform::ISettings& s) const {
   s.WriteBool(Key("CaseSensitive"), caseSensitive_);
   s.WriteBool(Key("WholeWordsOnly"), wholeWordsOnly_);
   s.WriteBool(Key("RegularExpr"), regularExpr_);
+  s.WriteBool(Key("PerlRegExpr"), perlRegExpr_);
   s.WriteInteger(Key("Direction"), direction_);
   s.WriteInteger(Key("Scope"), scope_);
   s.WriteInteger(Key("Origin"), origin_);

@@ -40,6 +40,10 @@ class TSearchOptions {
   void SetWholeWordsOnly(bool v) { wholeWordsOnly_ = v; }
   bool RegularExpr() const { return regularExpr_; }
   void SetRegularExpr(bool v) { regularExpr_ = v; }
+  // Patterns are written in the Perl-compatible syntax instead of the classic one; settings
+  // stored before the choice existed keep the classic.
+  bool PerlRegExpr() const { return perlRegExpr_; }
+  void SetPerlRegExpr(bool v) { perlRegExpr_ = v; }
   TSearchDirection Direction() const { return direction_; }
   void SetDirection(TSearchDirection v) { direction_ = v; }
   TSearchScope Scope() const { return scope_; }
@@ -69,6 +73,7 @@ class TSearchOptions {
   bool caseSensitive_ = false;
   bool wholeWordsOnly_ = false;
   bool regularExpr_ = false;
+  bool perlRegExpr_ = false;
   TSearchDirection direction_ = sdForward;
   TSearchScope scope_ = ssGlobal;
   TSearchOrigin origin_ = soEntireScope;

@@ -14,6 +14,7 @@ TEST(SearchOptionsSettings, EveryPropertyRoundTripsUnderItsName) {
   o.SetReplaceWith("c");
   o.SetCaseSensitive(true);
   o.SetRegularExpr(true);
+  o.SetPerlRegExpr(true);
   o.SetDirection(sdBackward);
   o.SetScope(ssSelectedText);
   o.SetOrigin(soFromCursor);
@@ -26,7 +27,8 @@ TEST(SearchOptionsSettings, EveryPropertyRoundTripsUnderItsName) {
   EXPECT_EQ(settings.ReadInteger("Editor/SearchOptions/Direction"), 1);
   EXPECT_EQ(settings.ReadInteger("Editor/SearchOptions/Where"), 1);
   EXPECT_EQ(settings.ReadBool("Editor/SearchOptions/RegularExpr"), true);
-  EXPECT_EQ(settings.Values().size(), 16u);
+  EXPECT_EQ(settings.ReadBool("Editor/SearchOptions/PerlRegExpr"), true);
+  EXPECT_EQ(settings.Values().size(), 17u);
 
   TSearchOptions back;
   back.LoadFrom(settings);
@@ -34,6 +36,7 @@ TEST(SearchOptionsSettings, EveryPropertyRoundTripsUnderItsName) {
   EXPECT_EQ(back.ReplaceWith(), "c");
   EXPECT_TRUE(back.CaseSensitive());
   EXPECT_TRUE(back.RegularExpr());
+  EXPECT_TRUE(back.PerlRegExpr());
   EXPECT_FALSE(back.WholeWordsOnly());
   EXPECT_EQ(back.Direction(), sdBackward);
   EXPECT_EQ(back.Scope(), ssSelectedText);
@@ -54,6 +57,16 @@ TEST(SearchOptionsSettings, MissingOrOutOfRangeValuesKeepDefaults) {
   EXPECT_EQ(o.TextToFind(), "");
   EXPECT_EQ(o.Origin(), soFromCursor);
   EXPECT_EQ(o.Where(), swDirectories);
+}
+
+// Settings written before the Perl-compatible syntax existed keep the classic one.
+TEST(SearchOptionsSettings, StoredPatternsWithoutASyntaxStayClassic) {
+  platform::TMemorySettings settings;
+  settings.WriteBool("Editor/SearchOptions/RegularExpr", true);
+  TSearchOptions o;
+  o.LoadFrom(settings);
+  EXPECT_TRUE(o.RegularExpr());
+  EXPECT_FALSE(o.PerlRegExpr());
 }
 
 }  // namespace

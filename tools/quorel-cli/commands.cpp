@@ -49,9 +49,12 @@ const char* kUsage =
     "      read IN as the editor's import does into an empty document and write its text; with\n"
     "      --styles keep the formatting and write each run with its font, size, styles and "
     "colours\n"
-    "  grep [--regex] [--case] [--words] PATTERN FILE\n"
+    "  grep [--regex|--pcre] [--case] [--words] [--replace TEXT] PATTERN FILE\n"
     "      print every match as line:column:length (from 1); exit 1 when none, 2 on a bad "
-    "pattern\n";
+    "pattern\n"
+    "      --regex: the classic pattern syntax; --pcre: the Perl-compatible one\n"
+    "      --replace: print the file with every match replaced by TEXT, as Replace All does\n"
+    "      ($1..$9, ${name}, $0 and $$ stand for the match's groups with --pcre)\n";
 
 // The built-in HTML scheme, or the scheme file when one is named; false after saying why when
 // the file cannot be read.

@@ -1,4 +1,5 @@
-// quorel-cli grep: every match of a text or pattern in a file, as the editor's search finds them.
+// quorel-cli grep: every match of a text or pattern in a file, as the editor's search finds them,
+// or the file with every match replaced, as the editor's Replace All leaves it.
 #pragma once
 
 #include <iosfwd>
@@ -7,7 +8,7 @@
 
 namespace quorel::cli {
 
-// grep [--regex] [--case] [--words] PATTERN FILE
+// grep [--regex|--pcre] [--case] [--words] [--replace TEXT] PATTERN FILE
 int Grep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace quorel::cli

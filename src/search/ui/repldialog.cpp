@@ -30,6 +30,7 @@ void TReplDialog::TakeOptions(TSearchOptions& o) const {
 }
 
 void TReplDialog::OKBtnClick() {
+  if (!CheckPattern()) return;
   all_ = false;
   SearText->AddCurrentText();
   ReplText->AddCurrentText();
@@ -39,6 +40,7 @@ void TReplDialog::OKBtnClick() {
 }
 
 void TReplDialog::ReplaceAllBtnClick() {
+  if (!CheckPattern()) return;
   all_ = true;
   SearText->AddCurrentText();
   ReplText->AddCurrentText();

@@ -2,9 +2,9 @@
 #include "search/ui/searchdialogbase.h"
 
 #include <QGridLayout>
-#include <QLabel>
 
 #include "platform/qt/placement.h"
+#include "search/memosearch.h"
 
 namespace quorel {
 
@@ -37,6 +37,13 @@ void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
     ++row;
   }
   SearText->setMinimumWidth(240);
+  PatternError = new QLabel(page);
+  PatternError->setObjectName("PatternError");
+  PatternError->setWordWrap(true);
+  PatternError->setStyleSheet("color: #b00000");
+  PatternError->hide();
+  grid->addWidget(PatternError, row, 0, 1, 2);
+  ++row;
 
   auto group = [page](const char* title) {
     auto* box = new QGroupBox(title, page);
@@ -51,6 +58,9 @@ void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
   CaseSensitive = add(options, new QCheckBox("&Case sensitive", options));
   WholeWordsOnly = add(options, new QCheckBox("&Whole words only", options));
   RegularExpressions = add(options, new QCheckBox("Regular e&xpressions", options));
+  PerlCompatible = add(options, new QCheckBox("Perl-c&ompatible syntax", options));
+  PerlCompatible->setEnabled(false);
+  connect(RegularExpressions, &QCheckBox::toggled, PerlCompatible, &QCheckBox::setEnabled);
   if (replace) PromptOnReplace = add(options, new QCheckBox("&Prompt on replace", options));
   QGroupBox* direction = group("Direction");
   Forward = add(direction, new QRadioButton("Forwar&d", direction));
@@ -96,6 +106,7 @@ void TSearchDialogBase::ShowOptions(const TSearchOptions& o) {
   CaseSensitive->setChecked(o.CaseSensitive());
   WholeWordsOnly->setChecked(o.WholeWordsOnly());
   RegularExpressions->setChecked(o.RegularExpr());
+  PerlCompatible->setChecked(o.PerlRegExpr());
   (o.Direction() == sdForward ? Forward : Backward)->setChecked(true);
   (o.Scope() == ssGlobal ? Global : SelectedText)->setChecked(true);
   (o.Origin() == soFromCursor ? FromCursor : EntireScope)->setChecked(true);
@@ -106,9 +117,29 @@ void TSearchDialogBase::TakeOptions(TSearchOptions& o) const {
   o.SetCaseSensitive(CaseSensitive->isChecked());
   o.SetWholeWordsOnly(WholeWordsOnly->isChecked());
   o.SetRegularExpr(RegularExpressions->isChecked());
+  o.SetPerlRegExpr(PerlCompatible->isChecked());
   o.SetDirection(Forward->isChecked() ? sdForward : sdBackward);
   o.SetScope(Global->isChecked() ? ssGlobal : ssSelectedText);
   o.SetOrigin(FromCursor->isChecked() ? soFromCursor : soEntireScope);
+}
+
+bool TSearchDialogBase::CheckPattern() {
+  TSearchOptions o;
+  TakeOptions(o);
+  const std::string problem = TMemoSearch::PerlPatternProblem(o, Encoding, ReplText != nullptr);
+  if (problem.empty()) {
+    PatternError->hide();
+    return true;
+  }
+  PatternError->setText(QString::fromStdString(problem));
+  PatternError->show();
+  // The fixed size grows by the message's lines.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  adjustSize();
+  setFixedSize(sizeHint());
+  SearText->setFocus();
+  return false;
 }
 
 }  // namespace quorel

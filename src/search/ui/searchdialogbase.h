@@ -5,10 +5,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "engine/encoding.h"
 #include "search/searchoptions.h"
 #include "search/ui/vrelhistoryeditor.h"
 
@@ -24,6 +26,7 @@ class TSearchDialogBase : public QDialog {
   QCheckBox* CaseSensitive = nullptr;
   QCheckBox* WholeWordsOnly = nullptr;
   QCheckBox* RegularExpressions = nullptr;
+  QCheckBox* PerlCompatible = nullptr;   // the pattern's syntax; enabled with the one above
   QCheckBox* PromptOnReplace = nullptr;  // the Replace dialog's only
   QRadioButton* Forward = nullptr;
   QRadioButton* Backward = nullptr;
@@ -34,6 +37,11 @@ class TSearchDialogBase : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* HelpBtn = nullptr;  // never shown
+  // Why the pattern cannot be used, under the text boxes; hidden while there is nothing to say.
+  QLabel* PatternError = nullptr;
+
+  // The encoding of the document searched: a Perl-compatible pattern is checked for it.
+  TEncoding Encoding = enUtf8;
 
   // Shows the options in the controls.
   virtual void ShowOptions(const TSearchOptions& options);
@@ -53,6 +61,9 @@ class TSearchDialogBase : public QDialog {
   QHBoxLayout* BuildButtons(QPushButton* middle = nullptr);
   // Fixed size, centred on the screen.
   void FinishLayout();
+  // Whether the pattern (and the replacement's references) can be used; if not, says why in
+  // PatternError and puts the focus in the text box, and the dialog stays open.
+  bool CheckPattern();
 };
 
 }  // namespace quorel

@@ -10,6 +10,7 @@ namespace quorel {
 
 bool TSearchDialogs::ExecuteFind(TCustomMemoSource& store, TSearchOptions& options) {
   TSrchDialog dialog(settings_, parent_);
+  dialog.Encoding = store.Encoding();
   dialog.ShowOptions(options);
   if (OnCreateDialog) OnCreateDialog(store, dialog);
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -20,6 +21,7 @@ bool TSearchDialogs::ExecuteFind(TCustomMemoSource& store, TSearchOptions& optio
 ISearchDialogs::TResult TSearchDialogs::ExecuteReplace(TCustomMemoSource& store,
                                                        TSearchOptions& options) {
   TReplDialog dialog(settings_, parent_);
+  dialog.Encoding = store.Encoding();
   dialog.ShowOptions(options);
   if (OnCreateDialog) OnCreateDialog(store, dialog);
   const int result = dialog.exec();

@@ -36,6 +36,7 @@ TSrchDialog::TSrchDialog(platform::ISettings* settings, QWidget* parent)
 }
 
 void TSrchDialog::OKBtnClick() {
+  if (!CheckPattern()) return;
   SearText->AddCurrentText();
   SearText->SaveHistory();
   accept();

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "mainwindowfixture.h"
 #include "search/memosearch.h"
+#include "search/ui/repldialog.h"
 
 namespace quorel {
 namespace {
@@ -102,6 +104,35 @@ TEST_F(SearchCommands, AnInvalidPatternIsReportedNotThrown) {
   Run("Find1");
   EXPECT_NE(LastMessage().find("is invalid mask at"), std::string::npos) << LastMessage();
   EXPECT_EQ(Text(), "text");
+}
+
+// The real Replace dialog, answered as a user would: a Perl-compatible pattern whose group the
+// replacement reuses, Replace All, then one Undo.
+TEST_F(MainWindow, ReplaceAllWithAGroupOfAPerlCompatiblePatternThenUndo) {
+  const std::string file = dir.File("page.html");
+  const std::string page = "<p><b>one</b> and <b>two</b></p>\r\n<b>three</b>";
+  test::WriteBytes(file, page);
+  Open(file);
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TReplDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    d->SearText->SetText("<b>(.*?)</b>");
+    d->ReplText->SetText("<strong>$1</strong>");
+    d->RegularExpressions->setChecked(true);
+    d->PerlCompatible->setChecked(true);
+    d->ReplaceAllBtn->click();
+    answered = true;
+  });
+  Run("Replace1");
+  ASSERT_TRUE(answered);
+  Run("Save1");
+  EXPECT_EQ(test::ReadBytes(file),
+            "<p><strong>one</strong> and <strong>two</strong></p>\r\n<strong>three</strong>");
+  Run("Undo1");
+  Run("Save1");
+  EXPECT_EQ(test::ReadBytes(file), page);
+  EXPECT_TRUE(dialogs.Messages().empty()) << LastMessage();
 }
 
 }  // namespace

@@ -118,6 +118,28 @@ TEST_F(Dialogs, ReplaceAllButtonAndCancel) {
   EXPECT_FALSE(o.CaseSensitive());
 }
 
+TEST_F(Dialogs, PerlCompatibleSyntaxGoesWithRegularExpressions) {
+  TSrchDialog d(&settings);
+  TSearchOptions o;
+  o.SetPerlRegExpr(true);
+  d.ShowOptions(o);
+  EXPECT_EQ(d.PerlCompatible->text(), "Perl-c&ompatible syntax");
+  EXPECT_TRUE(d.PerlCompatible->isChecked());
+  EXPECT_FALSE(d.PerlCompatible->isEnabled());  // no patterns, no syntax to choose
+  d.RegularExpressions->setChecked(true);
+  EXPECT_TRUE(d.PerlCompatible->isEnabled());
+  d.PerlCompatible->setChecked(false);
+  TSearchOptions taken;
+  taken.SetPerlRegExpr(true);
+  d.TakeOptions(taken);
+  EXPECT_TRUE(taken.RegularExpr());
+  EXPECT_FALSE(taken.PerlRegExpr());
+  o.SetRegularExpr(true);
+  d.ShowOptions(o);
+  EXPECT_TRUE(d.PerlCompatible->isEnabled());
+  EXPECT_TRUE(d.PerlCompatible->isChecked());
+}
+
 TEST_F(Dialogs, HistoryBoxEnterAddsNewestFirstEscapeStaysLeavingAdds) {
   settings.WriteString("Editor/EditHistory/SrchDialogSearText", "old\r\nmid\r\n");
   TSrchDialog d(&settings);
@@ -256,6 +278,66 @@ TEST_F(Commands, Utf8WordAtCaretShownFoundAndReplaced) {
   search.ReplaceDialog();
   EXPECT_EQ(shown, "wörd");
   EXPECT_EQ(test::Text(store), "日本 wört\nwört");
+}
+
+TEST_F(Commands, BadPerlPatternIsShownInTheDialogBeforeAnySearch) {
+  test::Load(store, "<b>bold</b>");
+  std::string shown;
+  bool stayedOpen = false;
+  dialogs.OnCreateDialog = [&](TCustomMemoSource&, QDialog& dialog) {
+    auto& d = static_cast<TReplDialog&>(dialog);
+    QTimer::singleShot(0, &d, [&] {
+      EXPECT_FALSE(d.PatternError->isVisible());
+      d.SearText->SetText("<b>(.*?</b>");
+      d.ReplText->SetText("<strong>$1</strong>");
+      d.RegularExpressions->setChecked(true);
+      d.PerlCompatible->setChecked(true);
+      d.ReplaceAllBtn->click();
+      stayedOpen = d.isVisible();
+      shown = d.PatternError->text().toStdString();
+      EXPECT_TRUE(d.PatternError->isVisible());
+      // Mended, the pattern is used; the message goes.
+      d.SearText->SetText("<b>(.*?)</b>");
+      d.ReplaceAllBtn->click();
+      EXPECT_FALSE(d.PatternError->isVisible());
+    });
+  };
+  search.ReplaceDialog();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(shown, "<b>(.*?</b> is invalid at (12): missing closing parenthesis");
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(test::Text(store), "<strong>bold</strong>");
+  EXPECT_TRUE(options.PerlRegExpr());
+  store.Undo();
+  EXPECT_EQ(test::Text(store), "<b>bold</b>");
+}
+
+TEST_F(Commands, ReplacementNamingAMissingGroupKeepsTheDialogOpen) {
+  test::Load(store, "ab");
+  std::string shown;
+  Script<TReplDialog>(
+      [&](TReplDialog& d) {
+        d.SearText->SetText("(a)(?<x>b)");
+        d.ReplText->SetText("${y}");
+        d.RegularExpressions->setChecked(true);
+        d.PerlCompatible->setChecked(true);
+        d.OKBtn->click();
+        shown = d.PatternError->text().toStdString();
+      },
+      [](TReplDialog& d) { return d.CancelBtn; });
+  search.ReplaceDialog();
+  EXPECT_EQ(shown, "The replacement's ${y} names no group of the pattern");
+  EXPECT_EQ(test::Text(store), "ab");
+  // The classic syntax knows no groups and leaves such text alone.
+  Script<TReplDialog>(
+      [](TReplDialog& d) {
+        d.SearText->SetText("a");
+        d.ReplText->SetText("${y}");
+        d.RegularExpressions->setChecked(true);
+      },
+      [](TReplDialog& d) { return d.ReplaceAllBtn; });
+  search.ReplaceDialog();
+  EXPECT_EQ(test::Text(store), "${y}b");
 }
 
 TEST_F(Commands, CancelledDialogSearchesNothing) {

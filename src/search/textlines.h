@@ -1,0 +1,48 @@
+// TTextLines: the lines of a whole text, cut as loading a document cuts them, read in place
+// without building a store; for a search that only reads, such as quorel-cli grep.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/encoding.h"
+#include "engine/tabstops.h"
+#include "search/linesearch.h"
+
+namespace quorel {
+
+// As loading: line ends are CR LF, LF or CR; a NUL ends the text; a UTF-8 byte-order mark is
+// dropped; a final line end adds no empty line; trailing characters up to the blank go; tabs
+// run to the default stops; the encoding is told by the mark, a declared charset or whether
+// the bytes are UTF-8. One difference: loading lays out a tab after a character beyond ASCII
+// by the validity of the bytes read so far, this by that of the whole text.
+class TTextLines : public ISearchLines {
+ public:
+  // `text` must outlive this object.
+  explicit TTextLines(std::string_view text);
+
+  int Count() const override { return static_cast<int>(starts_.size()) - 1; }
+  std::string_view Line(int i) override;
+  TEncoding Encoding() const { return encoding_; }
+
+ private:
+  // Whether the whole text is UTF-8, found out once when first needed.
+  bool ValidUtf8();
+
+  std::string_view text_;
+  // Where each line starts, and the end of the text: a line runs to the next one's start, and
+  // its line end goes with the trailing characters up to the blank.
+  std::vector<size_t> starts_;
+  std::vector<bool> tabLines_;
+  TEncoding encoding_ = enUtf8;
+  bool mark_ = false;
+  std::optional<bool> valid_;
+  TTabStops stops_;
+  std::string expanded_;  // a line with tabs, expanded
+  int lastIndex_ = -1;
+  std::string_view last_;
+};
+
+}  // namespace quorel
