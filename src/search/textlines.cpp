@@ -25,8 +25,6 @@ bool EveryCrBeforeLf(std::string_view text) {
 }  // namespace
 
 TTextLines::TTextLines(std::string_view text) {
-  const size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
   mark_ = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
   if (mark_) text.remove_prefix(kUtf8ByteOrderMark.size());
   text_ = text;
@@ -76,12 +74,15 @@ std::string_view TTextLines::Line(int i) {
   // A search asks again for the line of its last match.
   if (i == lastIndex_) return last_;
   std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
-  while (!line.empty() && static_cast<unsigned char>(line.back()) <= 32) line.remove_suffix(1);
+  // Only the line end goes: blanks, control characters and NULs are the line's own, as loading
+  // keeps them.
+  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (tabLines_[i]) {
     // The cells of characters beyond ASCII depend on how the text reads.
     const bool ascii = std::all_of(line.begin(), line.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    expanded_ = ExpandTabs(line, TCellLayout(stops_, !ascii && (mark_ || ValidUtf8())));
+    expanded_ = ExpandTabs(line, TCellLayout(stops_, !ascii && encoding_ == enUtf8));
     line = expanded_;
   }
   lastIndex_ = i;

@@ -13,9 +13,9 @@
 
 namespace quorel {
 
-// As loading: line ends are CR LF, LF or CR; a NUL ends the text; a UTF-8 byte-order mark is
-// dropped; a final line end adds no empty line; trailing characters up to the blank go; tabs
-// run to the default stops; the encoding is told by the mark, a declared charset or whether
+// As loading: line ends are CR LF, LF or CR; NULs, blanks and control characters are kept; a
+// UTF-8 byte-order mark is dropped; a final line end adds no empty line; tabs run to the
+// default stops; the encoding is told by the mark, a declared charset or whether
 // the bytes are UTF-8. One difference: loading lays out a tab after a character beyond ASCII
 // by the validity of the bytes read so far, this by that of the whole text.
 class TTextLines : public ISearchLines {

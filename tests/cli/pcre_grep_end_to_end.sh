@@ -18,7 +18,7 @@ out=$("$cli" grep --pcre --case '<b>(.*?)</b>' "$dir/in.html") || fail "grep --p
 
 "$cli" grep --pcre --replace '<strong>$1</strong>' '<b>(.*?)</b>' "$dir/in.html" > "$dir/out" ||
   fail "grep --replace failed"
-printf '<strong>bold</strong> and <strong>more</strong>\r\ncolor, colour: 42\r\n' > "$dir/expected"
+printf '<strong>bold</strong> and <strong>more</strong>\r\ncolor, colour: 42\r\n\r\n' > "$dir/expected"  # every other byte as it was
 cmp -s "$dir/out" "$dir/expected" || fail "replacement with a group: $(cat -A "$dir/out")"
 
 out=$("$cli" grep --pcre --replace '${word}[$$]' '(?<word>colou?r)' "$dir/in.html") ||
@@ -31,7 +31,7 @@ out=$("$cli" grep --pcre 'caf\w' "$dir/cp.txt") || fail "grep on Windows-1252 fa
 [ "$out" = $'1:1:4\n1:6:4' ] || fail "Windows-1252 letters: $out"
 "$cli" grep --pcre --replace '<$0>' 'š+' "$dir/cp.txt" > "$dir/out" ||
   fail "replace on Windows-1252 failed"
-printf 'Caf\xc9 caf\xe9 <\x8a\x9a>' > "$dir/expected"
+printf 'Caf\xc9 caf\xe9 <\x8a\x9a>\r\n' > "$dir/expected"  # its final line end kept
 cmp -s "$dir/out" "$dir/expected" || fail "Windows-1252 replacement: $(cat -A "$dir/out")"
 
 "$cli" grep --pcre 'zzz' "$dir/in.html" > "$dir/out" && fail "no match reported as success"
