@@ -132,9 +132,13 @@ void TCommandTable::WireShortcuts(QMenuBar& bar) {
       // The window's own shortcut takes the key; the item keeps showing it in its menu.
       item->setShortcutContext(Qt::WidgetShortcut);
       if (!claimed.insert(key).second) continue;
-      auto run = [item, chain] {
+      auto run = [this, item, chain] {
         for (QMenu* m : chain) emit m->aboutToShow();
-        if (item->isEnabled()) item->trigger();
+        if (!item->isEnabled()) return;
+        const bool outer = runningShortcut_;
+        runningShortcut_ = true;
+        item->trigger();
+        runningShortcut_ = outer;
       };
       shortcuts_[key] = run;
       auto* shortcut = new QShortcut(key, owner_);

@@ -85,6 +85,9 @@ class TCommandTable : public QObject {
   // Runs the menu item whose shortcut `key` is; false when no item has it. The views ask this
   // before their key map, so a menu shortcut wins over a two-key command that starts with it.
   bool RunShortcut(const QKeyEvent& key);
+  // A row is running because its shortcut was pressed: Ctrl then belongs to the key, and is no
+  // request for a new window.
+  bool RunningShortcut() const { return runningShortcut_; }
 
  private:
   struct TRow {
@@ -98,6 +101,7 @@ class TCommandTable : public QObject {
   std::map<std::string, QMenu*> menus_;
   std::vector<std::string> order_;
   std::map<QKeySequence, std::function<void()>> shortcuts_;
+  bool runningShortcut_ = false;
 };
 
 }  // namespace quorel

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/recentfiles.h"
 #include "platform/longpath.h"
+#include "platform/processes.h"
 #include "platform/qt/cp1252.h"
 #include "platform/services.h"
 
@@ -41,6 +42,10 @@ void TForm1::SetUpDocument() {
     UpdateFolders(fromSave, fromOpen);
   };
   Document.OnRecentFile = [this] { AddToRecentFiles(); };
+  // Only a click with Ctrl held asks for a new window; a shortcut's Ctrl is part of its key.
+  Document.NewWindowWanted = [this] {
+    return !Commands.RunningShortcut() && services_.Shell->CtrlDown();
+  };
   Document.OnNote = [this](const std::string& text) { ShowStatusNote(Q(text)); };
   Document.OnLoadingText = [this] {
     LeaveRtfDocument();

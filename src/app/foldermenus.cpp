@@ -81,7 +81,7 @@ void TForm1::ShortenRecentCaption(QAction* item) {
 
 void TForm1::FileName1Click(QAction* item) {
   std::string entry = RecentFiles[item->data().toInt() - 1];
-  if (services_.Shell->CtrlDown()) {
+  if (Document.NewWindowWanted()) {
     if (!StartNewInstance(services_.Processes->ShortPath(entry), true))
       Warn("Unable to open file in a new window!!");
     return;
@@ -162,7 +162,7 @@ void TForm1::none1Click(QAction* item) {
     return;
   }
   std::string file = CurrentFolder + ItemFile(item);
-  if (services_.Shell->CtrlDown()) {
+  if (Document.NewWindowWanted()) {
     if (!StartNewInstance(services_.Processes->ShortPath(file), true))
       Warn("Unable to open file in a new window!!");
     return;

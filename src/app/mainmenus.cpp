@@ -307,7 +307,7 @@ void TForm1::CreateMenus() {
              {"ItemsPalatte1", "EditColors3", "ImageMap1", "-", "SplitView1", "ShowGutter1",
               "ShowLineNumbers1", "Toolbar2"}});
   c.AddMenu({"CurrentFolder1", "Insert &Current Folder", {"none2", "-N11"}});
-  c.AddMenu({"images2", "I&nsert \\images\\", {"none3", "-N12"}});
+  c.AddMenu({"images2", "I&nsert images/", {"none3", "-N12"}});
   c.AddMenu({"Images1",
              "&Images",
              {">CurrentFolder1", ">images2", "InsertOther1", "-N9", "ImageMapCreator1"}});

@@ -45,10 +45,6 @@ std::string AddTrailingBackslash(std::string path) {
 std::string ShortenedCaption(const std::string& caption,
                              const std::function<int(const std::string&)>& width) {
   if (width(caption) <= kMaxCaptionWidth) return caption;
-  size_t rootEnd = caption.find(kPathSeparator);
-  size_t nameStart = caption.rfind(kPathSeparator);
-  if (rootEnd == std::string::npos || rootEnd == nameStart) return caption;  // a file in the root
-  std::string shortened = caption.substr(0, rootEnd + 1);
   // Folder names are split plainly: quotes, blanks and control characters are part of a name.
   std::vector<std::string> parts;
   for (size_t start = 0;;) {
@@ -57,12 +53,21 @@ std::string ShortenedCaption(const std::string& caption,
     if (end == std::string::npos) break;
     start = end + 1;
   }
-  const std::string dots = std::string("..") + kPathSeparator;
-  for (size_t k = 1; k + 1 < parts.size(); ++k) {
-    if (k > 1) shortened += dots;
-    shortened += parts[k].substr(0, 3);
+  // parts: the root (empty for "/..."), the folders, the file's name.
+  const size_t folders = parts.size() - 2;
+  if (parts.size() < 4) return caption;  // one folder or none: nothing to leave out
+  const std::string separator(1, kPathSeparator);
+  // The first folder stays, then as many of the last folders as fit; whole folders go from the
+  // middle, so every name shown is a real one: "/home/…/site/index.html".
+  std::string shortened;
+  for (size_t kept = folders - 1; kept-- > 0;) {
+    shortened = parts[0] + separator + parts[1] + separator + "\u2026";
+    for (size_t k = parts.size() - 1 - kept; k + 1 < parts.size(); ++k)
+      shortened += separator + parts[k];
+    shortened += separator + parts.back();
+    if (width(shortened) <= kMaxCaptionWidth) break;
   }
-  return shortened + dots + caption.substr(nameStart + 1);
+  return shortened;
 }
 
 std::string FolderOf(const std::string& path) {

@@ -30,9 +30,10 @@ void PushRecentFile(TRecentFiles& files, const std::string& name);
 // The path with a separator at its end, unless it is empty or has one.
 std::string AddTrailingBackslash(std::string path);
 
-// A recent-file caption for the menu: as it is when `width` of it is at most 150 pixels or the
-// file lies directly in the root, otherwise the root, the first three characters of each folder
-// joined by "..", and the file name: "/hom../use../web../index.html".
+// A recent-file caption for the menu: as it is when `width` of it is at most 150 pixels or it
+// has fewer than two folders; otherwise whole folders after the first are left out, from the
+// middle, until it fits (or only the first folder and the name are left):
+// "/home/…/site/index.html".
 std::string ShortenedCaption(const std::string& caption,
                              const std::function<int(const std::string&)>& width);
 

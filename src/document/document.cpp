@@ -13,6 +13,11 @@ const std::array<const char*, 12> DocumentExtensions = {
 
 namespace {
 
+// "page.html" of "/site/page.html".
+std::string BaseName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
 std::string LowerExtensionOf(const std::string& path) {
   return LowerCase(std::filesystem::path(path).extension().string());
 }
@@ -262,13 +267,14 @@ void TDocument::Revert() {
   platform::IDialogs& dialogs = *services_.Dialogs;
   if (readOnlyOrigin_) {
     if (dialogs.MessageBox(platform::mkConfirmation,
-                           "Revert to the read only file of?\r\r" + readOnlyFileName_,
+                           "Revert to the read only file " + BaseName(readOnlyFileName_) + "?\r\r" +
+                               readOnlyFileName_,
                            platform::mbOKCancel) == platform::mrOk)
       Open(readOnlyFileName_);
     return;
   }
   if (dialogs.MessageBox(platform::mkConfirmation,
-                         "Revert to the last saved version of?\r\r" + name_,
+                         "Revert to the last saved version of " + BaseName(name_) + "?\r\r" + name_,
                          platform::mbOKCancel) == platform::mrOk)
     Open(name_);
 }
@@ -291,8 +297,12 @@ bool TDocument::StartNewInstance(const std::string& argument, bool fallBack) {
 
 // ---- Commands ----
 
+bool TDocument::WantsNewWindow() const {
+  return NewWindowWanted ? NewWindowWanted() : services_.Shell->CtrlDown();
+}
+
 void TDocument::New() {
-  if (services_.Shell->CtrlDown()) {
+  if (WantsNewWindow()) {
     if (!StartNewInstance("", true)) Warn("Unable to start new instance of the editor!!");
     return;
   }
@@ -303,7 +313,7 @@ void TDocument::New() {
 void TDocument::OpenChosen() {
   UpdateFolders(false, false);
   OpenDialog.FileName.clear();
-  if (services_.Shell->CtrlDown()) {
+  if (WantsNewWindow()) {
     if (!services_.Dialogs->OpenFileDialog(OpenDialog)) return;
     if (!StartNewInstance(services_.Processes->ShortPath(OpenDialog.FileName), true))
       Warn("Unable to start new instance of the editor!!");

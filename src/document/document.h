@@ -67,6 +67,9 @@ class TDocument {
   std::function<void()> OnLoadingText;
   // The document is about to be cleared: the window leaves a formatted document.
   std::function<void()> OnClearing;
+  // Whether the command being run asks for a new window (Ctrl held while clicking it); unset,
+  // the desktop's Ctrl key decides.
+  std::function<bool()> NewWindowWanted;
   // A passing remark for the status bar (a damaged `.editorconfig`).
   std::function<void(const std::string& text)> OnNote;
   // Loads an ".rtf" file with its formatting; throws when it cannot be read, leaving the
@@ -137,6 +140,7 @@ class TDocument {
 
  private:
   void Warn(const std::string& text);
+  bool WantsNewWindow() const;
   // Tab and blanks as the file's `.editorconfig` or its own indentation say.
   void FollowIndentation(const std::string& fileName);
   // Reads the file again over the modified text, as one step that Undo takes back.

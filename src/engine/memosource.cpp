@@ -293,6 +293,13 @@ void TCustomMemoSource::EndUpdate() {
       !changeFlags_.Contains(msUndoRedo))
     ClearRedo();
   RepaintSelectionChange();
+  // The found-match mark belongs to the match just found: a later caret move, edit or load ends
+  // it.
+  const TRect noMatch{0, 0, -1, -1};
+  if (!matchSet_ && matchRect_ != noMatch &&
+      (changeFlags_.Contains(msCaretMoved) || changeFlags_.Contains(msTextChanged)))
+    matchRect_ = noMatch;
+  matchSet_ = false;
   if (matchRect_ != prevMatchRect_) {
     AddFlag(msMatchChanged);
     MarkRepaint(std::min(matchRect_.Top, prevMatchRect_.Top),
@@ -494,6 +501,7 @@ std::string TCustomMemoSource::SelectedText() const {
 void TCustomMemoSource::SetMatchRect(const TRect& r) {
   TUpdateGuard update(*this, urSearch);
   matchRect_ = r;
+  matchSet_ = true;
 }
 
 // ---- Shared options ----

@@ -604,6 +604,7 @@ class TCustomMemoSource {
   TBookmarkList bookmarks_;
   TRect matchRect_{0, 0, -1, -1};
   TRect prevMatchRect_{0, 0, -1, -1};
+  bool matchSet_ = false;  // the mark was set in the update under way
   int transientLine_ = -1;
   int transientOldImage_ = 0;
 

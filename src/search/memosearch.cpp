@@ -118,7 +118,12 @@ void TMemoSearch::FillOptions() {
             ToUtf8(std::string_view(line).substr(first, end - first), store_.IsUtf8()));
     }
   }
-  options_.SetScope(store_.HasSelection() && CaretInSelection(store_) ? ssSelectedText : ssGlobal);
+  // Only a selection of several lines narrows the search: a word the last Find selected (or
+  // one the user picked) would otherwise make the next Find look only inside it.
+  const bool severalLines = store_.SelStart().Y != store_.SelEnd().Y;
+  options_.SetScope(store_.HasSelection() && severalLines && CaretInSelection(store_)
+                        ? ssSelectedText
+                        : ssGlobal);
 }
 
 void TMemoSearch::FindDialog() {

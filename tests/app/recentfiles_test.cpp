@@ -29,13 +29,23 @@ TEST(RecentFiles, SplitStringPartsQuotesAndBlanks) {
 
 TEST(RecentFiles, CaptionsWiderThanTheMenuAreShortened) {
   auto wide = [](const std::string& s) { return static_cast<int>(s.size()) * 10; };
-  EXPECT_EQ(ShortenedCaption("/home/user/web/site/index.html", wide),
-            "/hom../use../web../sit../index.html");
+  // Whole folders go from the middle; the first one and as many of the last as fit stay.
+  auto fitsIn = [](size_t bytes) {
+    return [bytes](const std::string& s) { return s.size() <= bytes ? 150 : 151; };
+  };
+  EXPECT_EQ(ShortenedCaption("/home/user/work/site/index.html", fitsIn(25)),
+            "/home/\u2026/site/index.html");
+  EXPECT_EQ(ShortenedCaption("/home/user/work/site/index.html", fitsIn(30)),
+            "/home/\u2026/work/site/index.html");
+  EXPECT_EQ(ShortenedCaption("/home/user/work/site/index.html", fitsIn(5)),
+            "/home/\u2026/index.html")
+      << "at the least the first folder and the name";
   auto tooWide = [](const std::string&) { return 151; };
-  EXPECT_EQ(ShortenedCaption("/a/index.html", tooWide), "/a../index.html");
+  EXPECT_EQ(ShortenedCaption("/a/index.html", tooWide), "/a/index.html") << "one folder stays";
+  EXPECT_EQ(ShortenedCaption("/a/b/index.html", tooWide), "/a/\u2026/index.html");
   // Quotes, leading blanks and tabs are ordinary characters of folder names.
   EXPECT_EQ(ShortenedCaption("/home/\"my\" stuff/ sp/t\tb/index.html", tooWide),
-            "/hom../\"my../ sp../t\tb../index.html");
+            "/home/\u2026/index.html");
   EXPECT_EQ(ShortenedCaption("/a/index.html", [](const std::string&) { return 150; }),
             "/a/index.html");
   EXPECT_EQ(ShortenedCaption("/a/b.htm", wide), "/a/b.htm");  // 8 characters fit in 150 pixels

@@ -237,7 +237,7 @@ TEST_F(Document, AReadOnlyFileOpensUntitledAndModifiedAndRevertOffersIt) {
   store.InsertText("edited ");
   dialogs.AnswerMessage(mrCancel);
   document.Revert();
-  EXPECT_EQ(LastMessage(), "Revert to the read only file of?\r\r" + file);
+  EXPECT_EQ(LastMessage(), "Revert to the read only file locked.html?\r\r" + file);
   EXPECT_EQ(dialogs.Messages().back().Buttons, platform::mbOKCancel);
   EXPECT_EQ(store.RawLine(0), "edited <b>locked</b>");
   dialogs.AnswerMessage(mrOk);
@@ -251,7 +251,7 @@ TEST_F(Document, AReadOnlyFileOpensUntitledAndModifiedAndRevertOffersIt) {
   store.InsertText("unsaved ");
   dialogs.AnswerMessage(mrCancel);
   document.Revert();
-  EXPECT_EQ(LastMessage(), "Revert to the last saved version of?\r\r" + free);
+  EXPECT_EQ(LastMessage(), "Revert to the last saved version of free.txt?\r\r" + free);
   EXPECT_EQ(store.RawLine(0), "unsaved free");
   dialogs.AnswerMessage(mrOk);
   document.Revert();

@@ -41,6 +41,25 @@ struct SearchFixture : testing::Test {
   }
 };
 
+TEST_F(SearchFixture, TheFoundMarkLastsUntilTheCaretMovesOrTheTextChanges) {
+  const TRect none{0, 0, -1, -1};
+  Load(store, "one two\ntwo three");
+  Find("two");
+  ASSERT_EQ(store.MatchRect(), (TRect{4, 0, 7, 0}));
+  store.SetCaretPos(0, 1);  // a click elsewhere
+  EXPECT_EQ(store.MatchRect(), none);
+
+  Find("three");
+  ASSERT_NE(store.MatchRect(), none);
+  store.InsertText("x");
+  EXPECT_EQ(store.MatchRect(), none);
+
+  Find("one");
+  ASSERT_NE(store.MatchRect(), none);
+  Load(store, "another file");
+  EXPECT_EQ(store.MatchRect(), none);
+}
+
 TEST_F(SearchFixture, EntireScopeStartsAtTopThenFindNextGoesOnFromCaret) {
   Load(store, "one two\ntwo three\nfour two");
   store.SetCaretPos(0, 2);
@@ -418,6 +437,11 @@ TEST_F(SearchFixture, FillOptionsTakesWordAtCaretAndScopeFromSelection) {
   store.SetCaretPos(0, 0);
   search.FillOptions();
   EXPECT_EQ(options.TextToFind(), "gamma");
+  // A selection within one line, such as the text a Find selected, does not narrow it.
+  store.SetCaretPos(5, 0);
+  store.SetSelection(stStream, 0, 0, 5, 0);
+  search.FillOptions();
+  EXPECT_EQ(options.Scope(), ssGlobal);
 }
 
 }  // namespace

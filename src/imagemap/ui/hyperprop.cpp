@@ -10,7 +10,7 @@ namespace quorel {
 THyperProp1::THyperProp1(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle("HyperProp1");
+  setWindowTitle("Hyperlink Properties");
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Edit1 = new QLineEdit(this);

@@ -72,6 +72,8 @@ TMsgResult TQtDialogs::MessageBoxWithDefault(TMsgKind kind, const std::string& t
           ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll
           : QMessageBox::StandardButtons(QMessageBox::Ok);
   QMessageBox box(icon, MessageTitle(kind), Text(text), standard, QApplication::activeWindow());
+  // The text is the program's words and the user's (a pattern, a file name): never markup.
+  box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* all = box.button(QMessageBox::YesToAll)) all->setText("All");
   // Qt's own choice stands unless the caller names a button the box has.
   const QMessageBox::StandardButton wanted = defaultButton == mrNo    ? QMessageBox::No

@@ -34,7 +34,8 @@ std::string TQtProcesses::FindProgram(const std::string& name) {
 }
 
 bool TQtShell::CtrlDown() {
-  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+  // Ctrl as it was at the click being handled, not as it is by the time the command runs.
+  return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
 }
 
 std::string TQtShell::UserDataFolder() {

@@ -73,11 +73,12 @@ QWidget* TPreferences::CreateSendToPage() {
   BitBtn5 = new QPushButton("Delete", GroupBox1);
   BitBtn5->setEnabled(false);
   auto* grid = new QGridLayout(GroupBox1);
-  grid->addWidget(Note("This button enables you to add a link into the right click context menu "
-                       "in explorer, so you can send a document or documents straight to the "
-                       "editor.",
-                       GroupBox1),
-                  0, 0);
+  grid->addWidget(
+      Note("This button enables you to add a link into the right click context menu "
+           "in the file manager, so you can send a document or documents straight to the "
+           "editor.",
+           GroupBox1),
+      0, 0);
   grid->addWidget(BitBtn3, 0, 1, Qt::AlignTop);
   grid->addWidget(Note("The existing link does not link to a valid file or an incorrect version "
                        "of the editor, click the button to correct the problem.",

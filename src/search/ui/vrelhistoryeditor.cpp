@@ -82,11 +82,15 @@ void TVrelHistoryEditor::SaveHistory() {
 
 void TVrelHistoryEditor::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (view()->isVisible())
+    if (view()->isVisible()) {
       hidePopup();
-    else
-      AddCurrentText();
-    event->accept();
+      event->accept();
+      return;
+    }
+    // The text joins the history, and the key goes on to the dialog, whose default button
+    // starts the search.
+    AddCurrentText();
+    event->ignore();
     return;
   }
   if (event->key() == Qt::Key_Escape && !view()->isVisible()) {

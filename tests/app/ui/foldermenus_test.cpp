@@ -112,13 +112,15 @@ TEST_F(FolderMenus, LongRecentPathsAreShortenedInTheMenu) {
   std::filesystem::create_directories(deep);
   WriteBytes(deep + "/index.html", "x");
   Open(deep + "/index.html");
-  // Each folder of the temporary folder's path (usually /tmp/quorel-test-XXXXXX) gives three
-  // characters, as do "Documents of mine" and the rest.
-  std::string expected = "/";
-  for (const auto& part : std::filesystem::path(dir.Path()).relative_path())
-    expected += part.string().substr(0, 3) + "../";
-  expected += "Doc../Web../the../pag../index.html";
-  EXPECT_EQ(Command("FileName1")->text().toStdString(), expected);
+  // The first folder, then whole folders from the end, as many as the menu has room for.
+  const std::string caption = Command("FileName1")->text().toStdString();
+  const std::string first =
+      "/" + std::filesystem::path(dir.Path()).relative_path().begin()->string();
+  const std::string dots = first + "/\u2026/";
+  ASSERT_EQ(caption.rfind(dots, 0), 0u) << caption;
+  const std::string tail = caption.substr(dots.size());
+  EXPECT_EQ((deep + "/index.html").substr(deep.size() + 11 - tail.size()), tail) << caption;
+  EXPECT_LT(caption.size(), (deep + "/index.html").size());
   EXPECT_EQ(Command("FileName1")->toolTip().toStdString(), deep + "/index.html");
   // A click uses the full path, never the caption.
   Type("x");
@@ -152,6 +154,7 @@ TEST_F(FilledFolder, MenusListTheRightFilesSortedWithoutCase) {
   EXPECT_EQ(FileItems(Menu("CurrentFolder1")),
             (std::vector<std::string>{"c.PNG", "Photo.JPEG", "pic.gif"}));
   EXPECT_EQ(FileItems(Menu("images2")), (std::vector<std::string>{"x.jpg", "z.bmp"}));
+  EXPECT_EQ(Menu("images2")->title(), "I&nsert images/") << "the separator this system uses";
   EXPECT_TRUE(Command("none3")->isEnabled());
   EXPECT_TRUE(Command("N10")->isVisible());
   EXPECT_TRUE(Command("N12")->isVisible());

@@ -155,6 +155,7 @@ TEST_F(ImageMapCreator, TheHyperlinkDialogsRules) {
   creator.Model.HighlightOnly("MyShape0");
   THyperProp1& link = *creator.HyperProp1;
   link.FormShow(creator.Model);
+  EXPECT_EQ(link.windowTitle(), "Hyperlink Properties");
   EXPECT_EQ(link.LinkShape, "MyShape0");
   EXPECT_FALSE(link.Button1->isEnabled());
   link.Edit1->setText("a.htm");

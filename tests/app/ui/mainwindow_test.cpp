@@ -357,7 +357,7 @@ TEST_F(MainWindow, ReadOnlyFilesOpenUntitledAndModified) {
   Type("edited ");
   dialogs.AnswerMessage(mrOk);
   Run("ReverttoSaved1");
-  EXPECT_EQ(LastMessage(), "Revert to the read only file of?\r\r" + file);
+  EXPECT_EQ(LastMessage(), "Revert to the read only file locked.html?\r\r" + file);
   EXPECT_EQ(dialogs.Messages().back().Buttons, platform::mbOKCancel);
   EXPECT_EQ(form->MemoSource1.RawLine(0), "<b>locked</b>");
 
@@ -380,7 +380,7 @@ TEST_F(MainWindow, RevertReloadsTheSavedFile) {
   Type("unsaved ");
   dialogs.AnswerMessage(mrCancel);
   Run("ReverttoSaved1");
-  EXPECT_EQ(LastMessage(), "Revert to the last saved version of?\r\r" + file);
+  EXPECT_EQ(LastMessage(), "Revert to the last saved version of r.html?\r\r" + file);
   EXPECT_EQ(form->MemoSource1.RawLine(0), "unsaved saved");
   dialogs.AnswerMessage(mrOk);
   Run("ReverttoSaved1");
@@ -602,6 +602,21 @@ TEST_F(MainWindow, WithTheFilesLayoutSwitchedOffTabsAndTrailingBlanksGoAsBefore)
   Open(page);
   EXPECT_EQ(form->MemoSource1.RawLine(0), std::string(9, ' ') + "<p>")
       << "the old rules: the tab to its stop, no blanks";
+}
+
+TEST_F(MainWindow, AShortcutsCtrlIsNoRequestForANewWindowButACtrlClickIs) {
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  Type("typed");
+  shell.Ctrl = true;  // still down from Ctrl+N
+  dialogs.AnswerMessage(mrNo);
+  QTest::keyClick(form->VrelMemo1, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(processes.Launches.empty());
+  EXPECT_EQ(form->MemoSource1.Lines().Text(), "") << "the new document is in this window";
+
+  Run("New1");  // chosen from the menu with Ctrl held
+  EXPECT_EQ(processes.Launches.size(), 1u);
 }
 
 TEST_F(MainWindow, AMousePressInTheWindowRunsTheCheck) {

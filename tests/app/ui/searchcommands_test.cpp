@@ -59,6 +59,19 @@ TEST_F(SearchCommands, AnEmptyDocumentHasNothingToSearch) {
   EXPECT_EQ(answers.Shown, 0);
 }
 
+TEST_F(SearchCommands, TheTextAFindSelectedDoesNotNarrowTheNextFind) {
+  form->VrelMemo1->InsertText("<div class=\"sidebar\">\r\n<nav class=\"sidebar\">");
+  form->MemoSource1.SetCaretPos(0, 0);
+  answers.Find = "div";
+  Press(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(form->MemoSource1.SelectedText(), "div");
+  answers.Find = "nav";
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(form->MemoSource1.CaretY(), 1) << "found on the next line";
+  EXPECT_EQ(form->MemoSource1.SelectedText(), "nav");
+  EXPECT_TRUE(dialogs.Messages().empty()) << LastMessage();
+}
+
 TEST_F(SearchCommands, FindThenFindNextWithTheirShortcuts) {
   form->VrelMemo1->InsertText("one two\r\nthree two");
   form->MemoSource1.SetCaretPos(0, 0);

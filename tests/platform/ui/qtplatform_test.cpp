@@ -1,11 +1,16 @@
 // The Qt platform services: Windows-1252 conversion and the system clipboard.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "platform/qt/cp1252.h"
 #include "platform/qt/qtclipboard.h"
+#include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfilesystem.h"
 #include "platform/qt/qtsettings.h"
 #include "support/filesystemcontract.h"
@@ -21,6 +26,32 @@ TEST(Cp1252, EveryByteRoundTrips) {
   EXPECT_EQ(Cp1252ToChar(0x80), QChar(0x20AC));
   EXPECT_EQ(Cp1252ToChar(0xE9), QChar(0xE9));
   EXPECT_EQ(QStringToCp1252(QString::fromUtf8("\u4e2d")), "?");
+}
+
+TEST(QtDialogs, MessageBoxesShowTheirTextAsItIsAndReturnChoosesTheNamedDefault) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  TQtDialogs dialogs;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  bool noIsDefault = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    format = box->textFormat();
+    noIsDefault =
+        static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+    box->defaultButton()->click();
+  });
+  TMsgResult answer = dialogs.MessageBoxWithDefault(
+      mkConfirmation, "Search string '<b>zzz</b>' not found\rReload?", mbYesNo, mrNo);
+  EXPECT_EQ(text, "Search string '<b>zzz</b>' not found\nReload?");
+  EXPECT_EQ(format, Qt::PlainText) << "a pattern in the text is not markup";
+  EXPECT_TRUE(noIsDefault);
+  EXPECT_EQ(answer, mrNo);
 }
 
 TEST(QtClipboard, CopiesTextAndTellsWatchers) {

@@ -140,7 +140,7 @@ TEST_F(Dialogs, PerlCompatibleSyntaxGoesWithRegularExpressions) {
   EXPECT_TRUE(d.PerlCompatible->isChecked());
 }
 
-TEST_F(Dialogs, HistoryBoxEnterAddsNewestFirstEscapeStaysLeavingAdds) {
+TEST_F(Dialogs, HistoryBoxEnterAddsNewestFirstAndStartsTheSearchEscapeStaysLeavingAdds) {
   settings.WriteString("Editor/EditHistory/SrchDialogSearText", "old\r\nmid\r\n");
   TSrchDialog d(&settings);
   d.show();
@@ -149,7 +149,11 @@ TEST_F(Dialogs, HistoryBoxEnterAddsNewestFirstEscapeStaysLeavingAdds) {
   d.SearText->SetText("mid");
   QTest::keyClick(d.SearText, Qt::Key_Return);
   EXPECT_EQ(d.SearText->History().Items(), (std::vector<std::string>{"mid", "old"}));
-  EXPECT_TRUE(d.isVisible());  // Enter went to the box, not to the OK button
+  // Enter also presses OK, as it does in any dialog: the search starts.
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  d.show();
+  d.SearText->setFocus();
   QTest::keyClick(d.SearText, Qt::Key_Escape);
   EXPECT_TRUE(d.isVisible());
   d.SearText->SetText("new");
