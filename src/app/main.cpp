@@ -1,23 +1,29 @@
-// Program entry: the application, its services, and the main window with the files given on the
-// command line; or, with --print-to-pdf, a file printed without any window.
+// Program entry: the command line, the application with its services, and the main window with
+// the files given on the command line; or, with --print-to-pdf, a file printed without any window.
 #include <QApplication>
 #include <QFile>
+#include <iostream>
 
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/printcommandline.h"
 #include "platform/qt/qtservices.h"
 
 int main(int argc, char** argv) {
-  const bool printing = quorel::IsPrintCommand(argc, argv);
+  // Read before the application exists: --help and --version answer without a display.
+  const quorel::TCommandLine line =
+      quorel::ParseCommandLine(quorel::ProgramArguments(argc, argv), std::cout, std::cerr);
+  if (line.ExitCode) return *line.ExitCode;
+  const bool printing = !line.PrintArguments.isEmpty();
   // Printing needs no display, and pages come out the same with or without one.
   if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorel 1.5");
-  if (printing) return quorel::PrintToPdfCommand(QApplication::arguments().mid(1));
+  if (printing) return quorel::PrintToPdfCommand(line.PrintArguments);
   quorel::TForm1 form(quorel::platform::QtServices());
   form.show();
-  QStringList arguments = QApplication::arguments().mid(1);
+  QStringList arguments = line.StartUpArguments();
   // Unsaved text of an instance that is gone comes back first: offered, or handed over by the
   // instance that offered it.
   if (arguments.size() >= 2 && arguments[0] == "--recover") {
