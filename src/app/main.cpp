@@ -1,10 +1,12 @@
-// Program entry: the command line, the application with its services, and the main window with
-// the files given on the command line; or, with --print-to-pdf, a file printed without any window.
+// Program entry: the command line, the application with its services and desktop identity, and
+// the main window with the files given on the command line; or, with --print-to-pdf, a file
+// printed without any window.
 #include <QApplication>
 #include <QFile>
 #include <iostream>
 
 #include "app/commandline.h"
+#include "app/desktopidentity.h"
 #include "app/form1.h"
 #include "app/printcommandline.h"
 #include "platform/qt/qtservices.h"
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
   if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Quorel 1.5");
+  quorel::SetUpDesktopIdentity();
   if (printing) return quorel::PrintToPdfCommand(line.PrintArguments);
   quorel::TForm1 form(quorel::platform::QtServices());
   form.show();
