@@ -29,6 +29,9 @@ QList<QCommandLineOption> ProgramOptions() {
       {"no-syntax", "With --print-to-pdf: no syntax highlighting."},
       {"no-wrap", "With --print-to-pdf: long lines cut, not wrapped."},
       {"margin", "With --print-to-pdf: a left margin of N pixels.", "N"},
+      {"side-files",
+       "List where the schemes, completions, items, readme and help page are read "
+       "from, then exit (1 when one is missing)."},
       {"recover", "Take over the unsaved text kept in JOURNAL (another window hands it over).",
        "JOURNAL"},
   };
@@ -120,6 +123,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, s
       line.ExitCode = Complain(err, QString("--") + flag + " goes only with --print-to-pdf");
       return line;
     }
+  if (parser.isSet("side-files")) {
+    if (parser.isSet("recover") || !files.isEmpty()) {
+      line.ExitCode = Complain(err, "--side-files takes no files");
+      return line;
+    }
+    line.ListSideFiles = true;
+    return line;
+  }
   line.RecoverJournal = parser.value("recover");
   line.Files = files;
   return line;

@@ -14,6 +14,8 @@ struct TCommandLine {
   // --print-to-pdf: the arguments for PrintToPdfCommand ("--print-to-pdf", OUT, the print
   // options, "--", the file); empty when not printing.
   QStringList PrintArguments;
+  // --side-files: list where the side files are read from.
+  bool ListSideFiles = false;
   // The unsaved text to take over (--recover JOURNAL); empty when none.
   QString RecoverJournal;
   // The documents to open, as given.

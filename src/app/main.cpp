@@ -9,6 +9,7 @@
 #include "app/desktopidentity.h"
 #include "app/form1.h"
 #include "app/printcommandline.h"
+#include "app/sidefilescommand.h"
 #include "platform/qt/qtservices.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +18,14 @@ int main(int argc, char** argv) {
       quorel::ParseCommandLine(quorel::ProgramArguments(argc, argv), std::cout, std::cerr);
   if (line.ExitCode) return *line.ExitCode;
   const bool printing = !line.PrintArguments.isEmpty();
-  // Printing needs no display, and pages come out the same with or without one.
-  if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  // Printing and the list of side files need no display, and pages come out the same with or
+  // without one.
+  if ((printing || line.ListSideFiles) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   quorel::SetUpDesktopIdentity();
   if (printing) return quorel::PrintToPdfCommand(line.PrintArguments);
+  if (line.ListSideFiles) return quorel::SideFilesCommand(std::cout);
   quorel::TForm1 form(quorel::platform::QtServices());
   form.show();
   QStringList arguments = line.StartUpArguments();

@@ -23,6 +23,8 @@ TEST_F(CommandLine, FilesAndTheJournalToRecoverReachTheWindowInTheirOrder) {
   // After "--" names that look like options are files; before it they are refused.
   EXPECT_EQ(Parse({"--", "--help", "-v", "--recover"}).Files,
             (QStringList{"--help", "-v", "--recover"}));
+  EXPECT_FALSE(Parse({"a.html"}).ListSideFiles);
+  EXPECT_TRUE(Parse({"--side-files"}).ListSideFiles);
   EXPECT_EQ(out.str() + err.str(), "");
 }
 
@@ -47,7 +49,8 @@ TEST_F(CommandLine, WrongOptionsAreRefusedWithCode2AndAReason) {
            {{"a.html", "--recover"}, "recover"},
            {{"--no-wrap", "a.html"}, "--no-wrap goes only with --print-to-pdf"},
            {{"--margin", "5", "a.html"}, "--margin goes only with --print-to-pdf"},
-           {{"--print-to-pdf", "o.pdf", "--recover", "j", "a.html"}, "--recover does not go"}}) {
+           {{"--print-to-pdf", "o.pdf", "--recover", "j", "a.html"}, "--recover does not go"},
+           {{"--side-files", "a.html"}, "--side-files takes no files"}}) {
     err.str("");
     TCommandLine line = Parse(c.Arguments);
     EXPECT_EQ(line.ExitCode, 2) << c.Arguments.join(' ').toStdString();

@@ -43,6 +43,19 @@ printf '<p>dash</p>\n' > "$dir/-page.html"
   fail "printing a file named -page.html failed"
 [ -s "$dir/out.pdf" ] || fail "no PDF for -page.html"
 
+# A build tree reads the shipped files beside the program, and the user's own copies first.
+bin=$(dirname "$quorel")
+export XDG_DATA_HOME="$dir/data"
+out=$("$quorel" --side-files 2>&1) || fail "quorel --side-files failed: $out"
+for line in "Syntax: $bin/Syntax/" "scheme CSS: $bin/Syntax/CSS.sch" "Items.txt: $bin/Items.txt" \
+    "Readme.txt: $bin/Readme.txt" "Help/index.html: $bin/Help/index.html"; do
+  [[ "$out" == *"$line"* ]] || fail "quorel --side-files does not say \"$line\": $out"
+done
+mkdir -p "$dir/data/Quorel"
+printf 'Mine\n' > "$dir/data/Quorel/Items.txt"
+out=$("$quorel" --side-files 2>&1) || fail "quorel --side-files failed: $out"
+[[ "$out" == *"Items.txt: $dir/data/Quorel/Items.txt"* ]] || fail "the user's copy: $out"
+
 out=$("$cli" --version 2>&1) || fail "quorel-cli --version failed: $out"
 [[ "$out" =~ ^quorel-cli\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "quorel-cli --version printed: $out"
 out=$("$cli" --help 2>&1) || fail "quorel-cli --help failed: $out"
