@@ -7,7 +7,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
 
 scripts/install-deps.sh
-cmake --preset release >/dev/null
+# Only the program: the tests and benchmarks need tools that running does not.
+cmake --preset release -DQUOREL_BUILD_TESTS=OFF -DQUOREL_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset release --target quorel quorel-cli
 
 # Relative file names are meant from where the user started us.

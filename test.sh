@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 preset="${QUOREL_PRESET:-dev}"
-cmake --preset "$preset" >/dev/null
+# ./run.sh may have configured the release build without them.
+cmake --preset "$preset" -DQUOREL_BUILD_TESTS=ON -DQUOREL_BUILD_BENCH=ON >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j"$(nproc)" "$@"

@@ -3,7 +3,7 @@
 # engine needs no window system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 cmake --preset engine-only >/dev/null
 cmake --build --preset engine-only
 ctest --preset engine-only -j"$(nproc)" "$@"

@@ -1,18 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quorel needs to build, test and run; does nothing when all are present.
+# Installs the Debian packages Quorel needs; does nothing when all are present.
+# Usage: scripts/install-deps.sh [--tests] [--package] [--fuzz]
+#   (nothing)  what building and running the program needs (./run.sh)
+#   --tests    also the test tools (./test.sh)
+#   --package  also the tools that make and check the Debian package (scripts/package.sh)
+#   --fuzz     also clang for the fuzz preset
 # The fonts cover Latin, Greek and Cyrillic (DejaVu) and Chinese and Japanese (WenQuanYi Micro Hei)
-# in the view. With --fuzz it also installs clang for the fuzz preset (not needed to build or test).
+# in the view.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
   libjpeg62-turbo-dev libeditorconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-  xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
-  libpcre2-dev pcre2-utils
+  libglib2.0-dev libpcre2-dev
 )
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi
+# The test programs' libraries and the tools the tests run.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
+  pcre2-utils
+)
+# Making the package (CPack calls dpkg-shlibdeps) and checking it.
+package_packages=(
+  dpkg-dev fakeroot file lintian appstream desktop-file-utils
+)
+for option in "$@"; do
+  case "$option" in
+    --tests) packages+=("${test_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    --fuzz) packages+=(clang) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

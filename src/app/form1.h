@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ class TForm1 : public QMainWindow {
   void RefreshFolderMenus();
   // The names of the files in `folder`, as the file system keeps them.
   std::vector<std::string> ListFolderFiles(const std::string& folder);
+  // Writes each scheme the Parser submenu loaded and the file each shipped side file is read
+  // from, one a line (--side-files); false when one is missing.
+  bool ListSideFiles(std::ostream& out);
 
  private:
   // Window tests drive the window through it.

@@ -21,9 +21,7 @@ constexpr int kFirstSchemeItem = 5;
 
 }  // namespace
 
-std::string TForm1::SyntaxFolder() const {
-  return FolderOf(services_.Processes->ProgramPath()) + "Syntax" + kPathSeparator;
-}
+std::string TForm1::SyntaxFolder() const { return SideFiles.ReadFolder("Syntax") + kPathSeparator; }
 
 bool TForm1::FillParserMenu() {
   QList<QAction*> items = Commands.Menu("Parser1")->actions();

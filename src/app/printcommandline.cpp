@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorel --print-to-pdf OUT.pdf [--header] [--line-numbers] [--no-color] "
-    "[--no-syntax] [--no-wrap] [--margin N] FILE\n";
+    "[--no-syntax] [--no-wrap] [--margin N] [--] FILE\n";
 
 // Questions are not asked on the command line: every message goes to stderr, and a warning or
 // an error makes the command fail.
@@ -49,18 +49,25 @@ int Fail(const std::string& text) {
 
 }  // namespace
 
-bool IsPrintCommand(int argc, char** argv) {
-  return argc > 1 && std::string(argv[1]) == "--print-to-pdf";
-}
-
 int PrintToPdfCommand(const QStringList& arguments) {
   // What the dialog would have ticked: wrapped, in colour, highlighted.
   TVrelPrintOptions options{poWrapLines, poInColor, poPrintSyntax};
   int margin = 0;
   std::string out, file;
+  bool namesOnly = false;  // after "--" every argument is a file name
   for (int i = 1; i < arguments.size(); ++i) {
     const std::string arg = QFile::encodeName(arguments[i]).toStdString();
-    if (arg == "--header") {
+    if (!namesOnly && arg == "--") {
+      namesOnly = true;
+    } else if (namesOnly || !arg.starts_with("--")) {
+      if (out.empty()) {
+        out = arg;
+      } else if (file.empty()) {
+        file = arg;
+      } else {
+        return Fail("only one file can be printed at a time\n" + std::string(kUsage));
+      }
+    } else if (arg == "--header") {
       options.Include(poPrintHeader);
     } else if (arg == "--line-numbers") {
       options.Include(poLineNumbers);
@@ -77,14 +84,8 @@ int PrintToPdfCommand(const QStringList& arguments) {
       margin = ReadPrintIndent(value);
       if (margin == 0 && value != "0")
         return Fail("--margin needs a number of pixels, not \"" + value + "\"");
-    } else if (arg.starts_with("--")) {
-      return Fail("unknown option " + arg + "\n" + kUsage);
-    } else if (out.empty()) {
-      out = arg;
-    } else if (file.empty()) {
-      file = arg;
     } else {
-      return Fail("only one file can be printed at a time\n" + std::string(kUsage));
+      return Fail("unknown option " + arg + "\n" + kUsage);
     }
   }
   if (out.empty() || file.empty())

@@ -290,6 +290,8 @@ bool TDocument::StartNewInstance(const std::string& argument, bool fallBack) {
   platform::IProcesses& processes = *services_.Processes;
   std::string program = processes.ProgramPath();
   std::vector<std::string> arguments;
+  // The new instance reads a name that starts with "-" as an option unless "--" comes first.
+  if (!argument.empty() && argument[0] == '-') arguments.push_back("--");
   if (!argument.empty()) arguments.push_back(argument);
   if (LaunchProcess(program, arguments)) return true;
   return fallBack && processes.LaunchSimple(program, arguments);

@@ -1,5 +1,7 @@
-// Where the program's side files live: the shipped ones beside the program, the ones it writes in
-// the user's data folder, so that an installed program works with a read-only program folder.
+// Where the program's side files live: the user's own copies in the user's data folder, the
+// shipped ones in the installed data folder (share/quorel beside the program's bin folder) or,
+// in a build tree, beside the program. An installed program thus works with a read-only program
+// folder, and a copy moved elsewhere as a whole still finds its data.
 #pragma once
 
 #include <string>
@@ -15,9 +17,14 @@ class TSideFiles {
 
   const std::string& UserFolder() const { return userFolder_; }
   const std::string& ProgramFolder() const { return programFolder_; }
-  // Where `name` is read from: the user's own copy when there is one, else the shipped one
-  // beside the program (which need not exist either).
+  // The data folder of an installed program, found from the program's folder, ending in "/".
+  const std::string& InstalledFolder() const { return installedFolder_; }
+  // Where `name` is read from: the user's own copy when there is one, else the installed one,
+  // else the one beside the program. When none exists: where the installed one would be, or
+  // in a build tree (no installed data folder) beside the program.
   std::string ReadPath(const std::string& name) const;
+  // The same for a folder of side files (the first that exists of the three places).
+  std::string ReadFolder(const std::string& name) const;
   // Where `name` is written: in the user's folder.
   std::string WritePath(const std::string& name) const;
   // Writes `name` in the user's folder through the safe write, making the folder on first use.
@@ -25,9 +32,13 @@ class TSideFiles {
   std::string Write(const std::string& name, std::string_view data);
 
  private:
+  // The first of the three places holding `name`, as a folder when `folder`, else as a file.
+  std::string Find(const std::string& name, bool folder) const;
+
   IFileSystem& files_;
   std::string userFolder_;
   std::string programFolder_;
+  std::string installedFolder_;
 };
 
 }  // namespace quorel::platform

@@ -4,15 +4,12 @@
 
 #include <string_view>
 
+#include "mimetypes.h"  // made by the build from the installed entry's list
+#include "platform/applicationid.h"
+
 namespace quorel {
 
 namespace {
-
-// The document kinds the program opens, as MIME types.
-constexpr const char* kMimeTypes =
-    "text/html;application/xhtml+xml;text/plain;text/css;text/javascript;"
-    "application/javascript;application/json;text/xml;application/xml;text/x-java;"
-    "text/x-pascal;text/rtf;application/rtf;";
 
 std::string EscapeString(std::string_view text) {
   std::string out;
@@ -116,19 +113,22 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-std::string DesktopEntryText(const std::string& name, const std::string& program) {
+std::string DesktopEntryText(const std::string& program) {
+  const std::string id = platform::kApplicationId;
   std::string text = "[Desktop Entry]\n";
   text += "Version=1.0\n";  // the format version; everything used here is in 1.0
   text += "Type=Application\n";
-  text += "Name=" + EscapeString(name) + "\n";
+  text += "Name=Quorel\n";
   text += "GenericName=HTML Editor\n";
   text += "Comment=Write web pages by hand\n";
+  text += "Icon=" + id + "\n";
   text += "Exec=" + EscapeString(ExecWord(program)) + " %F\n";
   text += "TryExec=" + EscapeString(program) + "\n";
   text += "Path=" + EscapeString(FolderOf(program)) + "\n";
   text += "Terminal=false\n";
   text += std::string("MimeType=") + kMimeTypes + "\n";
   text += "Categories=Development;WebDevelopment;\n";
+  text += "StartupWMClass=" + id + "\n";
   return text;
 }
 

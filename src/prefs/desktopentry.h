@@ -6,9 +6,10 @@
 
 namespace quorel {
 
-// The entry named `name` that opens files with `program` (a full path), run from the program's
-// folder. Every character of the path survives the entry's quoting and escaping rules.
-std::string DesktopEntryText(const std::string& name, const std::string& program);
+// The program's entry (the installed one's name, icon, window class and document types) opening
+// files with `program` (a full path), run from the program's folder. Every character of the path
+// survives the entry's quoting and escaping rules.
+std::string DesktopEntryText(const std::string& program);
 
 // The program the entry's "Exec" line starts (its first word, unquoted and unescaped); empty when
 // the text has no "[Desktop Entry]" group with an "Exec" key.

@@ -60,7 +60,7 @@ void TSendToLinks::CreateSendToLink(const std::string& name, const std::string& 
   try {
     // A fresh account may have no applications folder yet; desktops make it the same way.
     if (!services_.Files->CreateFolders(ShellFolderPath("SendTo"))) return;
-    platform::SafeWriteFile(*services_.Files, file, DesktopEntryText(name, target));
+    platform::SafeWriteFile(*services_.Files, file, DesktopEntryText(target));
   } catch (const std::exception&) {
     // the buttons show what is on disk
   }

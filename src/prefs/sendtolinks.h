@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/applicationid.h"
 #include "platform/services.h"
 
 namespace quorel {
 
-// This version's link and the older version's.
-inline constexpr const char* kSendToLinkName = "Quorel 1.5";
+// This version's link, named as the installed entry so that it stands in for that entry (with
+// the running program's path), and the older version's.
+inline constexpr const char* kSendToLinkName = platform::kApplicationId;
 inline constexpr const char* kOldSendToLinkName = "Quorel 1.4";
 inline constexpr const char* kSendToLinkExtension = ".desktop";
 

@@ -282,6 +282,16 @@ TEST_F(Document, AsksToReloadOnlyWhenTheFilesAgeChanged) {
   EXPECT_EQ(dialogs.Messages().size(), 2u);
 }
 
+TEST_F(Document, ANewInstanceTakesANameThatLooksLikeAnOptionAsAName) {
+  ASSERT_TRUE(document.StartNewInstance("-notes.txt", true));
+  ASSERT_TRUE(document.StartNewInstance("/home/u/a-b.html", true));
+  ASSERT_TRUE(document.StartNewInstance("", true));
+  ASSERT_EQ(processes.Launches.size(), 3u);
+  EXPECT_EQ(processes.Launches[0].Arguments, (std::vector<std::string>{"--", "-notes.txt"}));
+  EXPECT_EQ(processes.Launches[1].Arguments, std::vector<std::string>{"/home/u/a-b.html"});
+  EXPECT_TRUE(processes.Launches[2].Arguments.empty());
+}
+
 TEST_F(Document, FormattedDocumentsGoThroughTheirHooks) {
   std::vector<std::string> loaded, written;
   bool formatted = false;

@@ -1,5 +1,5 @@
-// Side files: the user's copy wins over the shipped one, and writing never touches the program
-// folder.
+// Side files: the user's copy wins over the installed one, which wins over the one beside the
+// program; writing never touches the program folder.
 #include "platform/sidefiles.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,39 @@ TEST_F(SideFiles, ReadsTheUsersCopyFirstThenTheShippedOne) {
   std::filesystem::create_directories(user + "/Custom.txt");
   WriteBytes(program + "/Custom.txt", "shipped");
   EXPECT_EQ(side.ReadPath("Custom.txt"), program + "/Custom.txt");
+}
+
+TEST_F(SideFiles, AnInstalledProgramReadsItsDataFolderBeforeTheProgramFolder) {
+  // bin/quorel with share/quorel beside bin, as the install rules lay it out.
+  std::string data = dir.File("share/quorel");
+  std::filesystem::create_directories(data + "/Syntax");
+  EXPECT_EQ(side.InstalledFolder(), data + "/");
+  // Nothing anywhere: the message names where the installed file belongs, not bin/.
+  EXPECT_EQ(side.ReadPath("Readme.txt"), data + "/Readme.txt");
+  WriteBytes(program + "/Readme.txt", "beside the program");
+  EXPECT_EQ(side.ReadPath("Readme.txt"), program + "/Readme.txt");
+  WriteBytes(data + "/Readme.txt", "installed");
+  EXPECT_EQ(side.ReadPath("Readme.txt"), data + "/Readme.txt");
+  std::filesystem::create_directories(user);
+  WriteBytes(user + "/Readme.txt", "mine");
+  EXPECT_EQ(side.ReadPath("Readme.txt"), user + "/Readme.txt");
+
+  // Folders go the same way, and a file of the folder's name does not count.
+  std::filesystem::create_directories(program + "/Syntax");
+  EXPECT_EQ(side.ReadFolder("Syntax"), data + "/Syntax");
+  WriteBytes(user + "/Syntax", "not a folder");
+  EXPECT_EQ(side.ReadFolder("Syntax"), data + "/Syntax");
+  std::filesystem::remove_all(data + "/Syntax");
+  EXPECT_EQ(side.ReadFolder("Syntax"), program + "/Syntax");
+}
+
+TEST_F(SideFiles, TheInstalledFolderFollowsTheProgramWhereverItIs) {
+  platform::TSideFiles moved{files, user, "/opt/tools/quorel/bin/"};
+  EXPECT_EQ(moved.InstalledFolder(), "/opt/tools/quorel/share/quorel/");
+  platform::TSideFiles noSlash{files, user, "/usr/bin"};
+  EXPECT_EQ(noSlash.InstalledFolder(), "/usr/share/quorel/");
+  // A build tree has no installed data: the folder beside the program stays the answer.
+  EXPECT_EQ(side.ReadFolder("Syntax"), program + "/Syntax");
 }
 
 TEST_F(SideFiles, WritingMakesTheUsersFolderAndLeavesTheProgramFolderAlone) {

@@ -22,16 +22,20 @@ namespace {
 TEST(DesktopEntry, EveryCharacterOfTheProgramPathSurvivesQuotingAndEscaping) {
   for (std::string path : {"/usr/bin/quorel", "/opt/My Editor/quorel", "/tmp/a\"b`c$d\\e",
                            "/tmp/100%/x%%y", "/tmp/new\nline\ttab", "/home/zoë/bin/quorel"}) {
-    std::string text = DesktopEntryText("Quorel 1.5", path);
+    std::string text = DesktopEntryText(path);
     EXPECT_EQ(DesktopEntryProgram(text), path) << text;
-    EXPECT_NE(text.find("Name=Quorel 1.5\n"), std::string::npos);
+    EXPECT_NE(text.find("Name=Quorel\n"), std::string::npos);
     EXPECT_NE(text.find(" %F\n"), std::string::npos);
     EXPECT_NE(text.find("MimeType=text/html;"), std::string::npos);
   }
   // A path holding a blank is quoted; the working folder is the program's.
-  std::string text = DesktopEntryText("Quorel 1.5", "/opt/My Editor/quorel");
+  std::string text = DesktopEntryText("/opt/My Editor/quorel");
   EXPECT_NE(text.find("Exec=\"/opt/My Editor/quorel\" %F\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Path=/opt/My Editor/\n"), std::string::npos) << text;
+  // It stands in for the installed entry: the same icon, window class and documents.
+  EXPECT_NE(text.find("Icon=org.quorel.Quorel\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("StartupWMClass=org.quorel.Quorel\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(";application/rtf;"), std::string::npos) << text;
 }
 
 TEST(DesktopEntry, ReadsOnlyTheMainGroupsExec) {
@@ -51,7 +55,7 @@ struct SendToLinks : ::testing::Test {
   std::string folder = dir.File("applications");
 
   void SetUp() override { shell.SendTo = folder; }
-  std::string LinkPath() { return folder + "/Quorel 1.5.desktop"; }
+  std::string LinkPath() { return folder + "/org.quorel.Quorel.desktop"; }
   // A program file stamped with these version strings.
   std::string Program(const std::string& name,
                       const std::vector<std::pair<std::string, std::string>>& strings) {

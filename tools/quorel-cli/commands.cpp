@@ -28,6 +28,7 @@ namespace {
 
 const char* kUsage =
     "usage: quorel-cli <command> [arguments]\n"
+    "       quorel-cli --help | --version\n"
     "commands:\n"
     "  resave IN OUT [--out-format windows|mac|unix] [--clean]\n"
     "      load IN as the editor does and save it to OUT: every byte kept unless --clean\n"
@@ -270,9 +271,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
   }
+  if (args[0] == "--version" || args[0] == "-v") {
+    out << "quorel-cli " << QUOREL_VERSION << "\n";
+    return 0;
+  }
   auto it = commands.find(args[0]);
   if (it == commands.end()) {
-    err << "quorel-cli: unknown command '" << args[0] << "'\n" << kUsage;
+    err << "quorel-cli: unknown " << (args[0].starts_with("-") ? "option '" : "command '")
+        << args[0] << "'\n"
+        << kUsage;
     return 2;
   }
   return it->second(std::vector<std::string>(args.begin() + 1, args.end()), out, err);

@@ -5,10 +5,13 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/qt/recentdocuments.h"
+#include "platform/stdfilesystem.h"
 #include "platform/stdprocesses.h"
 
 namespace quorel::platform {
@@ -31,6 +34,14 @@ bool TQtProcesses::LaunchSimple(const std::string& program,
 
 std::string TQtProcesses::FindProgram(const std::string& name) {
   return TStdProcesses().FindProgram(name);
+}
+
+void TQtShell::AddToRecentDocuments(const std::string& path) {
+  TStdFileSystem files;
+  QString name = QFile::decodeName(path.c_str());
+  AddRecentDocument(files, RecentDocumentsFile(),
+                    {path, QMimeDatabase().mimeTypeForFile(name).name().toStdString(),
+                     QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()});
 }
 
 bool TQtShell::CtrlDown() {

@@ -16,8 +16,8 @@ class TQtProcesses : public IProcesses {
 
 class TQtShell : public IShell {
  public:
-  // Linux desktops keep no list the program could add to.
-  void AddToRecentDocuments(const std::string&) override {}
+  // The freedesktop list of recently used documents.
+  void AddToRecentDocuments(const std::string& path) override;
   bool CtrlDown() override;
   bool Open(const std::string& target) override;
   std::string DocumentsFolder() override;

@@ -116,7 +116,7 @@ TEST_F(PreferencesDialog, WithoutALinksFolderRepairKeepsItsState) {
   prefs->FormShow();
   EXPECT_FALSE(prefs->BitBtn4->isEnabled());
   prefs->BitBtn3Click();
-  EXPECT_TRUE(std::filesystem::exists(shell.SendTo + "/Quorel 1.5.desktop"));
+  EXPECT_TRUE(std::filesystem::exists(shell.SendTo + "/org.quorel.Quorel.desktop"));
   EXPECT_EQ(Caption(prefs->BitBtn3), "&Delete Link");
   EXPECT_FALSE(prefs->BitBtn4->isEnabled());
 }

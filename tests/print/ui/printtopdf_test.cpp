@@ -121,11 +121,16 @@ TEST_F(PrintToPdf, BadCommandLinesFailWithAMessageAndWriteNothing) {
       Quorel({QString::fromStdString(pdf), "--margin", "wide", QString::fromStdString(page)});
   EXPECT_EQ(margin.ExitCode, 1);
   EXPECT_NE(margin.Err.find("--margin"), std::string::npos);
+  // An option the program does not know, or one without its value, is a wrong command line.
   TRun unknown = Quorel({QString::fromStdString(pdf), "--duplex", QString::fromStdString(page)});
-  EXPECT_EQ(unknown.ExitCode, 1);
+  EXPECT_EQ(unknown.ExitCode, 2);
   EXPECT_NE(unknown.Err.find("usage:"), std::string::npos);
+  EXPECT_NE(unknown.Err.find("duplex"), std::string::npos) << unknown.Err;
   TRun nothing = Quorel({});
-  EXPECT_EQ(nothing.ExitCode, 1);
+  EXPECT_EQ(nothing.ExitCode, 2);
+  TRun noFile = Quorel({QString::fromStdString(pdf)});
+  EXPECT_EQ(noFile.ExitCode, 1);
+  EXPECT_NE(noFile.Err.find("a PDF file and a file to print are needed"), std::string::npos);
   EXPECT_EQ(dir.FileCount(), 1);  // only the page itself
 }
 
