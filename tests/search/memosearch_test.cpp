@@ -6,6 +6,7 @@
 
 #include "engine/memosource.h"
 #include "support/scripteddialogs.h"
+#include "support/searchfixture.h"
 #include "support/storehelpers.h"
 
 namespace quorel {
@@ -16,30 +17,7 @@ using platform::mkInformation;
 using test::Load;
 using test::Text;
 
-struct SearchFixture : testing::Test {
-  TMemoSource store;
-  TSearchOptions options;
-  test::TScriptedDialogs dialogs;
-  TMemoSearch search{store, options, &dialogs};
-
-  SearchFixture() { store.SetDelimeters("/{}+-*():=,;><$.#[]^@&~|%'"); }
-
-  void Find(const std::string& text) {
-    options.SetTextToFind(text);
-    search.StartSearch();
-  }
-  void ReplaceAll(const std::string& text, const std::string& with) {
-    options.SetTextToFind(text);
-    options.SetReplaceWith(with);
-    options.SetReplaceAll(true);
-    search.StartReplace();
-  }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : dialogs.Messages()) texts.push_back(m.Text);
-    return texts;
-  }
-};
+using SearchFixture = test::TSearchFixture;
 
 TEST_F(SearchFixture, TheFoundMarkLastsUntilTheCaretMovesOrTheTextChanges) {
   const TRect none{0, 0, -1, -1};

@@ -5,6 +5,7 @@
 #include "engine/memosource.h"
 #include "search/memosearch.h"
 #include "support/scripteddialogs.h"
+#include "support/searchfixture.h"
 #include "support/storehelpers.h"
 
 namespace quorel {
@@ -13,31 +14,11 @@ namespace {
 using test::Load;
 using test::Text;
 
-struct PerlSearch : testing::Test {
-  TMemoSource store;
-  TSearchOptions options;
-  test::TScriptedDialogs dialogs;
-  TMemoSearch search{store, options, &dialogs};
-
+// The Perl-compatible syntax chosen in the options.
+struct PerlSearch : test::TSearchFixture {
   PerlSearch() {
-    store.SetDelimeters("/{}+-*():=,;><$.#[]^@&~|%'");
     options.SetRegularExpr(true);
     options.SetPerlRegExpr(true);
-  }
-  void Find(const std::string& text) {
-    options.SetTextToFind(text);
-    search.StartSearch();
-  }
-  void ReplaceAll(const std::string& text, const std::string& with) {
-    options.SetTextToFind(text);
-    options.SetReplaceWith(with);
-    options.SetReplaceAll(true);
-    search.StartReplace();
-  }
-  std::vector<std::string> MessageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : dialogs.Messages()) texts.push_back(m.Text);
-    return texts;
   }
 };
 
