@@ -46,6 +46,9 @@ void TForm1::SetUpDocument() {
   Document.NewWindowWanted = [this] {
     return !Commands.RunningShortcut() && services_.Shell->CtrlDown();
   };
+  Document.ShownElsewhere = [this](const std::string& fileName) {
+    return ShowFileElsewhere(fileName);
+  };
   Document.OnNote = [this](const std::string& text) { ShowStatusNote(Q(text)); };
   Document.OnLoadingText = [this] {
     LeaveRtfDocument();
@@ -182,14 +185,20 @@ void TForm1::StartUp(QStringList arguments) {
 }
 
 void TForm1::OpenCommandLine(const QStringList& arguments) {
-  for (int i = 0; i < arguments.size(); ++i) {
-    std::string name = QFile::encodeName(arguments[i]).toStdString();
-    if (i == 0 && Recovery->RestoredText) {
+  bool first = true;
+  for (const QString& argument : arguments) {
+    std::string name = QFile::encodeName(argument).toStdString();
+    std::string path = ExpandLongPath(std::filesystem::absolute(name).string());
+    // A file another window shows is brought forward there, and the next one counts as first.
+    if (ShowFileElsewhere(path)) continue;
+    if (first && Recovery->RestoredText) {
+      first = false;
       // The window shows restored text: the file goes to a new instance, unless it is the
       // restored document itself, which is open already with its unsaved changes.
-      if (ExpandLongPath(std::filesystem::absolute(name).string()) == DocumentName) continue;
-    } else if (i == 0) {
-      OpenDocument(ExpandLongPath(std::filesystem::absolute(name).string()));
+      if (path == DocumentName) continue;
+    } else if (first) {
+      first = false;
+      OpenDocument(path);
       raise();
       activateWindow();
       continue;

@@ -25,8 +25,19 @@
 
 namespace quorel {
 
-TForm1::TForm1(const platform::TServices& services, QWidget* parent)
+namespace {
+
+platform::IInstances& NoInstances() {
+  static platform::TNoInstances none;
+  return none;
+}
+
+}  // namespace
+
+TForm1::TForm1(const platform::TServices& services, QWidget* parent,
+               platform::IInstances* instances)
     : QMainWindow(parent),
+      instances_(instances ? instances : &NoInstances()),
       services_(services),
       SideFiles(*services.Files, services.Shell->UserDataFolder(),
                 FolderOf(services.Processes->ProgramPath())) {
@@ -68,7 +79,8 @@ TForm1::TForm1(const platform::TServices& services, QWidget* parent)
   ReadSettings();
   // The settings' Tab and blanks, before any file brings its own.
   Document.IndentDefaults = IndentSettingsOf(MemoSource1);
-  Palettes->CreateItemsPalette();
+  const QPoint shift = PlaceAmongOtherWindows();
+  Palettes->CreateItemsPalette(shift);
   CreatePreferences();
   Recovery->StartRecovery();
   Commands.WireShortcuts(*menuBar());
@@ -90,7 +102,7 @@ void TForm1::CreateStatusBar() {
   Label1->hide();
   const char* texts[4] = {"Char: 1", "Line: 1", "", "[untitled]"};
   for (int i = 0; i < 4; ++i) {
-    StatusBar1[i] = new QLabel(texts[i], this);
+    StatusBar1[i] = i == 3 ? NamePanel = new TNamePanel(this) : new QLabel(texts[i], this);
     if (i == 2) StatusBar1[i]->setAlignment(Qt::AlignCenter);
     statusBar()->addWidget(StatusBar1[i], i == 3 ? 1 : 0);
     SetPanelText(i, texts[i]);
@@ -109,8 +121,8 @@ void TForm1::CreateStatusBar() {
 
 namespace {
 
-// The panels' widths at the original small font; the document name's grows with the window.
-constexpr int kPanelWidths[4] = {60, 70, 50, 600};
+// The first three panels' widths at the original small font; the document name takes the rest.
+constexpr int kPanelWidths[3] = {60, 70, 50};
 // What the first three panels make room for whatever they show, so that they do not jump while
 // the caret moves: seven-digit columns and lines.
 const char* const kPanelRoom[3] = {"Char: 0000000", "Line: 0000000", "Modified"};
@@ -118,12 +130,12 @@ const char* const kPanelRoom[3] = {"Char: 0000000", "Line: 0000000", "Modified"}
 }  // namespace
 
 void TForm1::SetPanelText(int panel, const QString& text) {
-  QLabel* label = StatusBar1[static_cast<size_t>(panel)];
-  label->setText(text);
   if (panel == 3) {
-    label->setMinimumWidth(kPanelWidths[3]);  // and it takes the rest of the bar
+    NamePanel->SetName(text);
     return;
   }
+  QLabel* label = StatusBar1[static_cast<size_t>(panel)];
+  label->setText(text);
   // At the user's font the original widths cut the text: a panel is as wide as its text needs.
   QFontMetrics metrics(label->font());
   int need =
@@ -135,6 +147,7 @@ void TForm1::SetPanelText(int panel, const QString& text) {
 }
 
 QString TForm1::PanelText(int panel) const {
+  if (panel == 3) return NamePanel->Name();
   return StatusBar1[static_cast<size_t>(panel)]->text();
 }
 

@@ -22,6 +22,7 @@
 #include "app/importexportcommands.h"
 #include "app/insertcommands.h"
 #include "app/mainparts.h"
+#include "app/namepanel.h"
 #include "app/palettecommands.h"
 #include "app/previewcommands.h"
 #include "app/printcommands.h"
@@ -36,6 +37,7 @@
 #include "palettes/ui/colorpalette.h"
 #include "palettes/ui/itemspalette.h"
 #include "platform/dialogs.h"
+#include "platform/instances.h"
 #include "platform/qt/qtprinter.h"
 #include "platform/services.h"
 #include "platform/sidefiles.h"
@@ -68,8 +70,10 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The window and everything it owns work through `services`.
-  explicit TForm1(const platform::TServices& services, QWidget* parent = nullptr);
+  // The window and everything it owns work through `services`; it steps aside from the windows
+  // of `instances` and answers them (none are there when it is not given).
+  explicit TForm1(const platform::TServices& services, QWidget* parent = nullptr,
+                  platform::IInstances* instances = nullptr);
   ~TForm1() override;
 
   // ---- Settings (formsettings.cpp reads them at start and writes them at close) ----
@@ -85,6 +89,9 @@ class TForm1 : public QMainWindow {
   void OpenCommandLine(const QStringList& arguments);
   // Opens `fileName` as the Open command does after its dialog.
   void OpenDocument(const std::string& fileName) { Document.Open(fileName); }
+  // When this window's document is the file `path` (canonical): brings the window forward and
+  // says true.
+  bool ShowIfMine(const std::string& path);
   // Rebuilds the folder menus from the current folder.
   void RefreshFolderMenus();
   // The names of the files in `folder`, as the file system keeps them.
@@ -162,6 +169,17 @@ class TForm1 : public QMainWindow {
   // Puts the toolbar at the edge numbered `tag` (anything but 1..3 is the top).
   void Bottom1Click(int tag);
   void Hide1Click();
+
+  // ---- The other windows (otherwindows.cpp) ----
+  platform::IInstances& Instances() const { return *instances_; }
+  platform::IInstances* instances_;
+  // The program's other main windows in this process.
+  std::vector<TForm1*> OtherWindows() const;
+  // Another window of this process or another instance shows `fileName` and came forward.
+  bool ShowFileElsewhere(const std::string& fileName);
+  // Steps the window aside from the other windows (the first free step of a cascade from its
+  // stored place) and starts answering the other instances; returns how far it moved.
+  QPoint PlaceAmongOtherWindows();
 
   // ---- Non-visual components ----
   const platform::TServices services_;
@@ -244,6 +262,8 @@ class TForm1 : public QMainWindow {
   QToolBar* ToolBar1;
   // The toolbar's context menu: its placements and hiding.
   std::array<QLabel*, 4> StatusBar1;
+  // The last of them: the document's name, cut in the middle to the room it has.
+  TNamePanel* NamePanel;
   // At the bar's right end: the document's encoding and its line ends.
   QLabel* NotePanel;
   QTimer* NoteTimer;

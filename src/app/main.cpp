@@ -1,12 +1,13 @@
 // Program entry: the command line, the application with its services and desktop identity, and
-// the main window with the files given on the command line; or, with --print-to-pdf, a file
-// printed without any window.
+// the main window with the files given on the command line that no other instance shows; or,
+// with --print-to-pdf, a file printed without any window.
 #include <QApplication>
 #include <iostream>
 
 #include "app/commandline.h"
 #include "app/desktopidentity.h"
 #include "app/form1.h"
+#include "app/otherwindows.h"
 #include "app/printcommandline.h"
 #include "app/sidefilescommand.h"
 #include "platform/qt/qtservices.h"
@@ -25,8 +26,15 @@ int main(int argc, char** argv) {
   quorel::SetUpDesktopIdentity();
   if (printing) return quorel::PrintToPdfCommand(line.PrintArguments);
   if (line.ListSideFiles) return quorel::SideFilesCommand(std::cout);
-  quorel::TForm1 form(quorel::platform::QtServices());
+  const quorel::platform::TServices& services = quorel::platform::QtServices();
+  quorel::TCommandLine start = line;
+  // Files that another instance shows come forward there; when nothing is left to open, this
+  // instance has nothing to do.
+  quorel::platform::IInstances& instances = quorel::platform::LocalInstances();
+  start.Files = quorel::FilesNotShownElsewhere(line.Files, instances);
+  if (!line.Files.isEmpty() && start.Files.isEmpty() && start.RecoverJournal.isEmpty()) return 0;
+  quorel::TForm1 form(services, nullptr, &instances);
   form.show();
-  form.StartUp(line.StartUpArguments());
+  form.StartUp(start.StartUpArguments());
   return QApplication::exec();
 }

@@ -3,7 +3,11 @@
 #include "app/palettecommands.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 
+#include "app/windowplaces.h"
 #include "platform/settings.h"
 #include "syntax/syntaxparser.h"
 #include "view/vrelmemo.h"
@@ -77,7 +81,7 @@ TForm3& TPaletteCommands::ColorsPalette() {
 
 void TPaletteCommands::EditColors1Click() { ColorsPalette().Execute(); }
 
-void TPaletteCommands::CreateItemsPalette() {
+void TPaletteCommands::CreateItemsPalette(QPoint windowShift) {
   TItemsPaletteOwner owner;
   owner.View = &parts_.View;
   owner.ColorNames = &parts_.Settings.CustomColorName;
@@ -88,6 +92,23 @@ void TPaletteCommands::CreateItemsPalette() {
   Form2 =
       std::make_unique<TForm2>(&parts_.Window, parts_.Services, parts_.SideFiles, std::move(owner));
   Form2->FormCreate();
+  if (Form2->HasOwnPlace)
+    Form2->move(Form2->pos() + windowShift);
+  else
+    PlaceItemsPalette();
+}
+
+void TPaletteCommands::PlaceItemsPalette() {
+  QWidget& window = parts_.Window;
+  QRect frame(window.pos(), window.size());
+  QScreen* screen = QGuiApplication::screenAt(frame.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  // A maximized window fills the area, whatever its normal bounds are.
+  if (parts_.Settings.Maximized) frame = area;
+  const int scrollBar = parts_.View.verticalScrollBar()->sizeHint().width();
+  Form2->move(PalettePlace(frame, Form2->size(), scrollBar, area));
 }
 
 void TPaletteCommands::ToolButton24Click() {

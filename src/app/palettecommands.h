@@ -2,6 +2,7 @@
 // colours that the Colors menus insert, and the image map creator; their commands and windows.
 #pragma once
 
+#include <QPoint>
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,8 +31,10 @@ class TPaletteCommands {
   std::function<TImageTagOptions()> ImageTagOptions;
 
   void AddCommands();
-  // The items palette, made with the window and kept until it goes; closing it hides it.
-  void CreateItemsPalette();
+  // The items palette, made with the window and kept until it goes; closing it hides it. A place
+  // of its own moves as the window moved from its stored place (`windowShift`); without one it
+  // goes beside the window.
+  void CreateItemsPalette(QPoint windowShift = {});
   // The first showing of the window: the colour menus, the items palette where it was.
   void FormShow();
   // The window closes: the items palette's placement is written.
@@ -65,6 +68,8 @@ class TPaletteCommands {
   bool ColorsChanged = false;
 
  private:
+  // Beside the main window, or inside it clear of the scroll bar when the screen has no room.
+  void PlaceItemsPalette();
   TMainParts& parts_;
   TSyntaxParser& parser_;
 };

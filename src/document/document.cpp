@@ -139,6 +139,8 @@ void TDocument::Open(std::string fileName) {
   } else {
     OpenDialog.FileName = fileName;
   }
+  // Its own file is read again (revert, reload); another window's is shown there.
+  if (fileName != name_ && IsShownElsewhere(fileName)) return;
   try {
     if (LoadFormatted && LowerExtensionOf(fileName) == ".rtf") {
       LoadFormatted(fileName);
@@ -299,6 +301,10 @@ bool TDocument::StartNewInstance(const std::string& argument, bool fallBack) {
 
 // ---- Commands ----
 
+bool TDocument::IsShownElsewhere(const std::string& fileName) const {
+  return ShownElsewhere && ShownElsewhere(fileName);
+}
+
 bool TDocument::WantsNewWindow() const {
   return NewWindowWanted ? NewWindowWanted() : services_.Shell->CtrlDown();
 }
@@ -332,6 +338,7 @@ void TDocument::OpenDropped(const std::vector<std::string>& names) {
   bool first = true;
   for (const std::string& name : names) {
     if (!files.IsFile(name)) continue;  // folders and vanished files are skipped
+    if (IsShownElsewhere(name)) continue;
     if (first) {
       first = false;
       if (!AskToSave("Do you wish to save your file first? - \r\r")) return;

@@ -70,6 +70,9 @@ class TDocument {
   // Whether the command being run asks for a new window (Ctrl held while clicking it); unset,
   // the desktop's Ctrl key decides.
   std::function<bool()> NewWindowWanted;
+  // Another window shows the file `fileName` and came forward, so it is not opened here; unset,
+  // no other window shows anything.
+  std::function<bool(const std::string& fileName)> ShownElsewhere;
   // A passing remark for the status bar (a damaged `.editorconfig`).
   std::function<void(const std::string& text)> OnNote;
   // Loads an ".rtf" file with its formatting; throws when it cannot be read, leaving the
@@ -90,7 +93,8 @@ class TDocument {
   void Clear();
   // Opens `fileName`, or the file chosen in the open dialog when it is empty. A file that cannot
   // be read leaves the document as it was, with a warning; a read-only file stays loaded but
-  // untitled and modified, so that the next save asks for a name.
+  // untitled and modified, so that the next save asks for a name. A file another window shows
+  // leaves the document as it was too: that window comes forward.
   void Open(std::string fileName);
   // The folders, the save filter and the recent files follow a file just opened.
   void FollowOpenedFile();
@@ -120,7 +124,7 @@ class TDocument {
   // Before the program closes; false keeps it open.
   bool CloseQuery();
   // The first existing file replaces the document after the save question, the others open in
-  // new instances; folders and vanished files are skipped.
+  // new instances; folders, vanished files and files another window shows are skipped.
   void OpenDropped(const std::vector<std::string>& names);
   // When the file's age differs from the one it had when opened or saved here, asks whether to
   // reload it. True when it was reloaded.
@@ -141,6 +145,7 @@ class TDocument {
  private:
   void Warn(const std::string& text);
   bool WantsNewWindow() const;
+  bool IsShownElsewhere(const std::string& fileName) const;
   // Tab and blanks as the file's `.editorconfig` or its own indentation say.
   void FollowIndentation(const std::string& fileName);
   // Reads the file again over the modified text, as one step that Undo takes back.

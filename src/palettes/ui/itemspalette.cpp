@@ -145,6 +145,7 @@ void TForm2::FormCreate() {
   s.ReadInto("ItemsTop", top);
   s.ReadInto("ItemsLeft", left);
   s.ReadInto("ItemsVisible", VisibleAtStart);
+  HasOwnPlace = s.ReadInteger("ItemsLeft").has_value() || s.ReadInteger("ItemsTop").has_value();
   resize(width, std::max(height, kShrunkHeight));
   move(left, top);
   std::string path = sideFiles_.ReadPath("Items.txt");

@@ -57,6 +57,8 @@ class TForm2 : public QWidget {
   // window's first showing.
   void FormCreate();
   bool VisibleAtStart = true;
+  // The settings held the palette's place; without one the main window places it beside itself.
+  bool HasOwnPlace = false;
   void SavePalettePlacement();
   // Replaces the "Custom Colors" branch from the owner's slots.
   void RebuildCustomColorsBranch();

@@ -1,6 +1,7 @@
 // The Qt implementations of the platform services, made once.
 #include "platform/qt/qtservices.h"
 
+#include "platform/qt/localinstances.h"
 #include "platform/qt/qtclipboard.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtfilesystem.h"
@@ -18,6 +19,11 @@ const TServices& QtServices() {
   static TQtSettings settings;
   static const TServices services{&clipboard, &dialogs, &files, &processes, &shell, &settings};
   return services;
+}
+
+IInstances& LocalInstances() {
+  static TLocalInstances instances(TLocalInstances::UserFolder(), TLocalInstances::ProcessName());
+  return instances;
 }
 
 }  // namespace quorel::platform

@@ -66,6 +66,7 @@ TEST_F(ItemsPalette, PlacementIsKeptAndATinyHeightComesBackAs33) {
   settings.WriteInteger("ItemsTop", 44);
   settings.WriteInteger("ItemsLeft", 55);
   settings.WriteBool("ItemsVisible", false);
+  form.reset();  // the only window, so that it stays at its stored place
   form = std::make_unique<TForm1>(services);
   EXPECT_EQ(Palette().height(), 33);
   EXPECT_EQ(Palette().OrigHeight, 280);

@@ -77,6 +77,7 @@ class TMainWindowDriver {
   QString LineEndPanel() const { return form->LineEndPanel->text(); }
   QString NotePanel() const { return form->NotePanel->text(); }
   QStatusBar* StatusBar() const { return form->statusBar(); }
+  QWidget* EncodingPanelWidget() const { return form->EncodingPanel; }
 
   // ---- The document ----
   TDocument& Document() const { return form->Document; }
@@ -88,6 +89,8 @@ class TMainWindowDriver {
 
   // ---- Tool windows and the controllers that own them ----
   TPaletteCommands& Palettes() const { return *form->Palettes; }
+  // The items palette of any main window.
+  static QWidget& ItemsPaletteOf(TForm1& window) { return *window.Palettes->Form2; }
   TInsertCommands& Insert() const { return *form->Insert; }
   TSearchCommands& Search() const { return *form->Search; }
   TPrintCommands& Printing() const { return *form->Print; }
