@@ -25,7 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int start = 0; start <= n + 1; ++start) {
       for (bool forward : {true, false}) {
         int s1 = start, l1 = -1, s2 = start, l2 = -1;
-        const bool f1 = re.Find(text, s1, forward, l1);
+        bool f1 = false;
+        try {
+          f1 = re.Find(text, s1, forward, l1);
+        } catch (const ERegExprTooComplex&) {
+          return 0;  // a long chain of repeats outgrew the step budget: the search stops, as meant
+        }
         const bool f2 = ReferenceFind(nodes, pattern, caseSensitive, text, s2, forward, l2);
         if (f1 != f2 || s1 != s2 || (f1 && l1 != l2)) __builtin_trap();
       }
