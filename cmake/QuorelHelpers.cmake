@@ -2,6 +2,11 @@
 
 set(QUOREL_WARNINGS -Wall -Wextra)
 
+# Seconds a test may run before CTest stops it as failed: a hung test fails within minutes
+# instead of holding the whole run until the CI job's own limit. Tests that need longer set
+# their own TIMEOUT.
+set(QUOREL_TEST_TIMEOUT 300 CACHE STRING "Default CTest time limit of a test, in seconds")
+
 function(quorel_apply_common target)
   target_compile_options(${target} PRIVATE ${QUOREL_WARNINGS})
   if(QUOREL_SANITIZE)
@@ -42,7 +47,7 @@ function(quorel_test name)
     set(ARG_LABEL unit)
   endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${QUOREL_TEST_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

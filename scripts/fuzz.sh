@@ -20,9 +20,21 @@ declare -A seeds=(
   [htmlimport_fuzz]="tests/data/import/html"
   [journal_fuzz]="tests/data/journals"
   [fileload_fuzz]="tests/data/aswritten"
+  [colouring_fuzz]="tests/data/colouring data/Syntax tests/data/schemes"
+  [urls_fuzz]="tests/data/urls tests/data/golden/export"
+  [regexpr_fuzz]="tests/data/patterns"
+  [mainsettings_fuzz]="tests/data/settings"
+  [sidefiles_fuzz]="tests/data/sidefiles data"
+  [export_fuzz]="tests/data/export tests/data/golden/export tests/data/aswritten"
 )
 declare -A dicts=(
   [schemefile_fuzz]="tests/fuzz/schemefile.dict"
+)
+# Options of single targets: the address scan is tried on long lines, where a slow scan shows
+# as a timeout; the side files' inputs stay small enough for many runs a second.
+declare -A options=(
+  [urls_fuzz]="-max_len=262144 -timeout=10"
+  [sidefiles_fuzz]="-max_len=8192"
 )
 mkdir -p build/fuzz/crashes
 for target in "${!seeds[@]}"; do
@@ -30,6 +42,8 @@ for target in "${!seeds[@]}"; do
   echo "== $target: ${seconds} s on ${seeds[$target]}"
   args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build/fuzz/crashes/)
   [ -n "${dicts[$target]:-}" ] && args+=(-dict="${dicts[$target]}")
+  # shellcheck disable=SC2206
+  [ -n "${options[$target]:-}" ] && args+=(${options[$target]})
   # shellcheck disable=SC2086
   if ! "build/fuzz/bin/$target" "${args[@]}" "$scratch" ${seeds[$target]} 2>build/fuzz/$target.log; then
     tail -n 40 "build/fuzz/$target.log"

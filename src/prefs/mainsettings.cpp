@@ -1,6 +1,8 @@
 // The key table of the main window's settings, and reading and writing through it.
 #include "prefs/mainsettings.h"
 
+#include <algorithm>
+
 namespace quorel {
 
 namespace {
@@ -88,6 +90,11 @@ void Write(platform::ISettings& store, const std::string& name, const TSettingFi
       field);
 }
 
+// A choice numbered 1 to `last`: anything else is `fallback`.
+void KeepChoice(int32_t& choice, int32_t last, int32_t fallback) {
+  if (choice < 1 || choice > last) choice = fallback;
+}
+
 bool IsEmpty(const TSettingField& field) {
   auto* text = std::get_if<std::string*>(&field);
   return text && (*text)->empty();
@@ -107,6 +114,13 @@ void ReadMainSettings(platform::ISettings& store, TMainSettings& settings) {
   // The line numbers are a part of the gutter: without it they are off, whatever is stored.
   if (!settings.Gutter) settings.LineNumbers = false;
   if (settings.FontSize <= 0) settings.FontSize = defaults.FontSize;
+  // A hand-edited or damaged store may hold any number: the counts are held to what the menus
+  // can show, and a choice out of its list is the default choice.
+  settings.HistoryListNo = std::clamp(settings.HistoryListNo, 0, kMaxHistoryListNo);
+  settings.SmartMenuItems = std::clamp(settings.SmartMenuItems, 0, kMaxSmartMenuItems);
+  KeepChoice(settings.PrimaryBrowser, 4, defaults.PrimaryBrowser);
+  KeepChoice(settings.TaskbarCaptionType, 3, defaults.TaskbarCaptionType);
+  KeepChoice(settings.ProgramCaptionType, 3, defaults.ProgramCaptionType);
   // Rich text is shown for an ".rtf" document only; it is not a scheme to start with.
   if (settings.CurrentSyntaxScheme == "RTF") settings.CurrentSyntaxScheme = "Default";
 }

@@ -89,7 +89,9 @@ struct TSettingKey {
 const std::vector<TSettingKey>& MainSettingKeys();
 
 // Reads every key that is stored with its type; the rest keep what `settings` holds. A
-// "LineNumbers" without "Gutter", a font size below 1 and a stored "RTF" scheme read as absent.
+// "LineNumbers" without "Gutter", a font size below 1 and a stored "RTF" scheme read as absent;
+// the history and folder-menu counts are held to their ranges, and a browser or caption choice
+// out of its list reads as the default.
 void ReadMainSettings(platform::ISettings& store, TMainSettings& settings);
 
 // Writes every key, then flushes the store.

@@ -3,6 +3,9 @@
 
 #include <array>
 
+#include "engine/encoding.h"
+#include "engine/utf8.h"
+
 namespace quorel {
 
 int HtmlFontSize(int points) {
@@ -49,6 +52,14 @@ std::string HtmlColor(TColor color) {
 }
 
 void TVrelHTMLExporter::EscapeText(std::string_view s, std::string& escaped) {
+  // The page says it is UTF-8, and a reader takes a page with one stray byte for another
+  // character set as a whole: a stray byte of the text is written as the character it stands
+  // for in Windows-1252.
+  std::string valid;
+  if (Utf8 && !IsValidUtf8(s)) {
+    valid = MakeValidUtf8(s);
+    s = valid;
+  }
   // Bytes that need nothing are copied a stretch at a time.
   size_t plain = 0;
   for (size_t i = 0; i < s.size(); ++i) {

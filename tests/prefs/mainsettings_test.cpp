@@ -31,6 +31,12 @@ TMainSettings EveryValueChanged() {
   }
   s.Gutter = true;  // line numbers are only kept with the gutter
   s.LineNumbers = true;
+  // Counts and choices within their ranges, still other than the defaults.
+  s.HistoryListNo = 9;
+  s.SmartMenuItems = 99;
+  s.PrimaryBrowser = 3;
+  s.TaskbarCaptionType = 2;
+  s.ProgramCaptionType = 3;
   return s;
 }
 
@@ -139,6 +145,32 @@ TEST(MainSettings, OddStoredValuesReadAsAbsent) {
   store.WriteInteger("Gutter", 1);
   ReadMainSettings(store, read);
   EXPECT_TRUE(read.LineNumbers);
+}
+
+// A hand-edited store must not give the menus more entries than they hold, nor a browser or a
+// caption form that does not exist.
+TEST(MainSettings, NumbersOutOfRangeReadInsideTheirRanges) {
+  platform::TMemorySettings store;
+  store.WriteInteger("HistoryListNo", 99);
+  store.WriteInteger("SmartMenuItems", -3);
+  store.WriteInteger("PrimaryBrowser", 0);
+  store.WriteInteger("TaskbarCaptionType", 7);
+  store.WriteInteger("ProgramCaptionType", -1);
+  TMainSettings read;
+  ReadMainSettings(store, read);
+  EXPECT_EQ(read.HistoryListNo, kMaxHistoryListNo);
+  EXPECT_EQ(read.SmartMenuItems, 0);
+  EXPECT_EQ(read.PrimaryBrowser, 1);
+  EXPECT_EQ(read.TaskbarCaptionType, 1);
+  EXPECT_EQ(read.ProgramCaptionType, 1);
+
+  store.WriteInteger("HistoryListNo", -1);
+  store.WriteInteger("SmartMenuItems", 101);
+  store.WriteInteger("PrimaryBrowser", 5);
+  ReadMainSettings(store, read);
+  EXPECT_EQ(read.HistoryListNo, 0);
+  EXPECT_EQ(read.SmartMenuItems, kMaxSmartMenuItems);
+  EXPECT_EQ(read.PrimaryBrowser, 1);
 }
 
 // The preferences' OK writes only what the dialog edits; the window's other values wait for

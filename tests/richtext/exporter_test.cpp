@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/encoding.h"
 #include "engine/memosource.h"
 #include "platform/services.h"
 #include "richtext/exportwalk.h"
@@ -105,6 +106,17 @@ TEST_F(HtmlDocument, Utf8TextIsDeclaredInHtmlAndWrittenAsUnicodeInRtf) {
   std::string rtf = ExportRtf(source);
   // U+FF21 is above 32767 and goes negative; U+1F600 is a surrogate pair.
   EXPECT_NE(rtf.find("caf\\u233? \\u-223? \\u-10179?\\u-8704?"), std::string::npos) << rtf;
+}
+
+// A page declared UTF-8 must be UTF-8 throughout: a reader takes a page with one stray byte for
+// Windows-1252 as a whole, and every other character beyond ASCII would come out garbled.
+TEST_F(HtmlDocument, AStrayByteOfUtf8TextIsWrittenAsItsCharacter) {
+  store.SetEncoding(enUtf8);
+  store.LoadFromBuffer("<meta charset=\"utf-8\">\xD0\x99 \xFE\x80");
+  ASSERT_TRUE(store.IsUtf8());
+  std::string html = ExportHtml(source);
+  EXPECT_TRUE(IsValidUtf8(html));
+  EXPECT_NE(html.find("\xD0\x99&nbsp;\xC3\xBE\xE2\x82\xAC"), std::string::npos) << html;
 }
 
 TEST_F(HtmlDocument, Windows1252BytesPassUnchanged) {
