@@ -255,9 +255,8 @@ std::vector<TMapListRow> TImageMapModel::ListRows() const {
 }
 
 std::vector<std::string> MapCode(const std::vector<TMapShape>& shapes, const std::string& mapName,
-                                 const std::string& picturePath,
-                                 const TImageTagOptions& options, int pictureWidth,
-                                 int pictureHeight) {
+                                 const std::string& picturePath, const TImageTagOptions& options,
+                                 int pictureWidth, int pictureHeight) {
   std::vector<std::string> lines;
   lines.reserve(shapes.size() + 3);
   lines.push_back("<MAP" + Attribute("NAME", mapName) + ">");

@@ -121,8 +121,7 @@ class TImageMapModel {
 // IMG line using the map, with the picture's address as PictureSource writes it ("file:///" for
 // no picture) and its file name as the alternate text. Every value is escaped.
 std::vector<std::string> MapCode(const std::vector<TMapShape>& shapes, const std::string& mapName,
-                                 const std::string& picturePath,
-                                 const TImageTagOptions& options, int pictureWidth,
-                                 int pictureHeight);
+                                 const std::string& picturePath, const TImageTagOptions& options,
+                                 int pictureWidth, int pictureHeight);
 
 }  // namespace quorel

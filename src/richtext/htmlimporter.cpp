@@ -51,10 +51,10 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 constexpr std::string_view kBlockNames[] = {
-    "address", "article", "aside",  "blockquote", "caption", "center", "dd",     "dir",
-    "div",     "dl",      "dt",     "fieldset",   "figcaption", "figure", "footer", "form",
-    "h1",      "h2",      "h3",     "h4",         "h5",     "h6",     "header", "hr",
-    "li",      "main",    "menu",   "nav",        "ol",     "pre",    "section", "ul"};
+    "address", "article", "aside", "blockquote", "caption",    "center", "dd",      "dir",
+    "div",     "dl",      "dt",    "fieldset",   "figcaption", "figure", "footer",  "form",
+    "h1",      "h2",      "h3",    "h4",         "h5",         "h6",     "header",  "hr",
+    "li",      "main",    "menu",  "nav",        "ol",         "pre",    "section", "ul"};
 
 TTag TagNamed(std::string_view name) {
   for (size_t i = 0; i < std::size(kTagNames); ++i)
@@ -487,10 +487,10 @@ class THtmlReading {
   std::string_view d_;
   size_t p_ = 0;
   bool pendingBlank_ = false;
-  bool begun_ = false;       // some piece went out
-  bool lineOwed_ = false;    // a block ended the line: a line break goes before what follows
-  int breaks_ = 0;           // line breaks since the last text or tab
-  bool skipBlanks_ = true;   // at the start of the page, a line or a cell: blanks are layout
+  bool begun_ = false;      // some piece went out
+  bool lineOwed_ = false;   // a block ended the line: a line break goes before what follows
+  int breaks_ = 0;          // line breaks since the last text or tab
+  bool skipBlanks_ = true;  // at the start of the page, a line or a cell: blanks are layout
   int cellsInRow_ = 0;
   std::string heldBlanks_;  // blanks that go out in front of the next text on their line
   TImportAttributes heldAttributes_;

@@ -507,9 +507,8 @@ TEST(MapCode, AnHtmlCheckerFindsNothingWrong) {
   TMapShape shape = Area("MyShape0", 10, 20, 30, 40);
   shape.Hint = "a.php?x=1&y=2";
   shape.Text = "Tom's \"About\" & <team>";
-  const std::vector<std::string> lines =
-      MapCode({shape}, "Nav", "/home/me/site/images/nav bar.gif", {false, "%20", "/home/me/site/"},
-              200, 50);
+  const std::vector<std::string> lines = MapCode({shape}, "Nav", "/home/me/site/images/nav bar.gif",
+                                                 {false, "%20", "/home/me/site/"}, 200, 50);
   EXPECT_EQ(CheckerComplaints(lines), "");
 }
 
@@ -549,7 +548,8 @@ TEST(MapCode, SeparatorsAndSpacesInThePicturePath) {
     std::string img = MapCode({}, "M", path, options, 0, 0).back();
     return img.substr(0, img.find("\" alt="));
   };
-  EXPECT_EQ(source("\\\\server\\share\\a.gif", {true, "%20", ""}), "<img src=\"file:////server/share/a.gif");
+  EXPECT_EQ(source("\\\\server\\share\\a.gif", {true, "%20", ""}),
+            "<img src=\"file:////server/share/a.gif");
   EXPECT_EQ(source("C:\\a  b\\c.gif", {false, "_", ""}), "<img src=\"file:///C:/a_b/c.gif");
   EXPECT_EQ(source("C:\\a b\\c.gif", {true, "_", ""}), "<img src=\"file:///C:/a b/c.gif");
 }

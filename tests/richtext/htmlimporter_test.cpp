@@ -75,7 +75,8 @@ TEST(HtmlTags, ParagraphsAndLineBreaks) {
 // Line breaks as "\n", tabs as "\t".
 std::string CellsOf(const std::vector<TPiece>& pieces) {
   std::string s;
-  for (const TPiece& p : pieces) s += p.Kind == ipLineBreak ? "\n" : p.Kind == ipTab ? "\t" : p.Text;
+  for (const TPiece& p : pieces)
+    s += p.Kind == ipLineBreak ? "\n" : p.Kind == ipTab ? "\t" : p.Text;
   return s;
 }
 

@@ -72,12 +72,12 @@ TEST_F(Insertion, PicturesOfTheFolderMenusGiveTheirTags) {
   form->MemoSource1.Undo();
   ItemNamed(Menu("images2"), "photo.png")->trigger();
   EXPECT_EQ(form->MemoSource1.RawLine(0),
-            "<p><IMG SRC=\"images/photo.png\" Width=\"7\" Height=\"5\" Alt=\"/images/photo.png\">one</p>");
+            "<p><IMG SRC=\"images/photo.png\" Width=\"7\" Height=\"5\" "
+            "Alt=\"/images/photo.png\">one</p>");
   form->MemoSource1.Undo();
   ItemNamed(Menu("images2"), "broken.jpg")->trigger();  // no size for what cannot be measured
-  EXPECT_EQ(
-      form->MemoSource1.RawLine(0),
-      "<p><IMG SRC=\"images/broken.jpg\" Alt=\"/images/broken.jpg\">one</p>");
+  EXPECT_EQ(form->MemoSource1.RawLine(0),
+            "<p><IMG SRC=\"images/broken.jpg\" Alt=\"/images/broken.jpg\">one</p>");
   form->MemoSource1.Undo();
 
   // With Ctrl the picture opens with its program instead; a failure says so.
