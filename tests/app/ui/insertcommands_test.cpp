@@ -83,7 +83,7 @@ TEST_F(Insertion, PicturesOfTheFolderMenusGiveTheirTags) {
   // With Ctrl the picture opens with its program instead; a failure says so.
   shell.Ctrl = true;
   ItemNamed(Menu("CurrentFolder1"), "logo.gif")->trigger();
-  EXPECT_EQ(shell.Opened.back(), folder + "logo.gif");
+  EXPECT_EQ(shell.Opened.back(), dir.Path() + "/logo.gif");
   shell.FailOpen = true;
   ItemNamed(Menu("CurrentFolder1"), "logo.gif")->trigger();
   EXPECT_EQ(LastMessage(), "Unable to launch associated program!!");
