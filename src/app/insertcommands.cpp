@@ -66,7 +66,11 @@ void TInsertCommands::InsertCustomText(const std::string& fileName) {
 }
 
 TImageTagOptions TInsertCommands::ImageTagOptions() const {
-  return {parts_.Settings.FileNameSpaces, parts_.Settings.SpaceReplacement};
+  TImageTagOptions options{parts_.Settings.FileNameSpaces, parts_.Settings.SpaceReplacement, {}};
+  // An unsaved document has no folder to be relative to.
+  if (!parts_.Settings.PictureFileAddresses && parts_.HasDocumentName())
+    options.DocumentFolder = FolderOf(parts_.Document.Name());
+  return options;
 }
 
 void TInsertCommands::InsertImageTag(const std::string& path, const std::string& alt) {

@@ -11,13 +11,20 @@ namespace quorel {
 struct TImageTagOptions {
   bool FileNameSpaces = true;  // false: spaces in the path become SpaceReplacement
   std::string SpaceReplacement = "%20";
+  // The folder of the saved document the tag goes into. A picture inside it is addressed
+  // relative to it, as the page will find it on a web server; empty (an unsaved document, or
+  // file addresses asked for): every picture gets its "file://" address.
+  std::string DocumentFolder;
 };
 
-// The source address of a picture file: "file://" and the path with backslashes made "/"; an
-// absolute path's own "/" makes the third slash, a path without one ("C:/...") gets "file:///".
+// The address of a picture file: relative to the document's folder when it lies inside it,
+// otherwise "file://" and the path (an absolute path's own "/" makes the third slash, a path
+// without one, "C:/...", gets "file:///"). Either way backslashes become "/" and spaces are
+// replaced unless they are kept.
 std::string PictureSource(const std::string& path, const TImageTagOptions& options);
 
-// <IMG SRC="..." Width="W" Height="H" Alt="...">, without the size when it is not known.
+// <IMG SRC="..." Width="W" Height="H" Alt="...">, without the size when it is not known; the
+// values escaped.
 std::string ImageTag(const std::string& path, const std::string& alt,
                      const TImageTagOptions& options, const std::optional<TPictureSize>& size);
 

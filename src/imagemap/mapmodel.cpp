@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/pathtext.h"
+#include "engine/htmlattribute.h"
 
 namespace quorel {
 
@@ -254,32 +254,28 @@ std::vector<TMapListRow> TImageMapModel::ListRows() const {
   return rows;
 }
 
-std::string MapPicturePath(const std::string& path, const TImageTagOptions& options) {
-  if (path.empty()) return path;
-  std::string p = path;
-  if (!options.FileNameSpaces) p = ReplaceSeparator(p, ' ', options.SpaceReplacement);
-  return ReplaceSeparator(p, '\\', "/");
-}
-
 std::vector<std::string> MapCode(const std::vector<TMapShape>& shapes, const std::string& mapName,
-                                 const std::string& picturePath, int pictureWidth,
-                                 int pictureHeight) {
+                                 const std::string& picturePath, const TImageTagOptions& options,
+                                 int pictureWidth, int pictureHeight) {
   std::vector<std::string> lines;
   lines.reserve(shapes.size() + 3);
-  lines.push_back("<MAP NAME=\"" + mapName + "\">");
+  lines.push_back("<MAP" + Attribute("NAME", mapName) + ">");
   for (const TMapShape& s : shapes) {
-    std::string line = "<AREA SHAPE=\"RECT\" COORDS=\"" + std::to_string(s.Left) + "," +
-                       std::to_string(s.Top) + "," + std::to_string(s.Left + s.Width) + "," +
-                       std::to_string(s.Top + s.Height) + "\" HREF=\"" + s.Hint;
-    line += s.Text.empty() ? "\">" : "\" Alt=\"" + s.Text + "\">";
-    lines.push_back(std::move(line));
+    const std::string coords = std::to_string(s.Left) + "," + std::to_string(s.Top) + "," +
+                               std::to_string(s.Left + s.Width) + "," +
+                               std::to_string(s.Top + s.Height);
+    std::string line = "<AREA" + Attribute("SHAPE", "RECT") + Attribute("COORDS", coords) +
+                       Attribute("HREF", s.Hint);
+    if (!s.Text.empty()) line += Attribute("Alt", s.Text);
+    lines.push_back(line + ">");
   }
   lines.push_back("</MAP>");
-  // The path is converted already: keep its spaces and let PictureSource only add the scheme.
-  const std::string source = PictureSource(picturePath, {true, ""});
-  lines.push_back("<img src=\"" + source + "\" width=\"" + std::to_string(pictureWidth) +
-                  "\" height=\"" + std::to_string(pictureHeight) + "\" Border=\"0\" usemap=\"#" +
-                  mapName + "\">");
+  // Without a picture the address is the bare scheme, as it always was.
+  const std::string source = picturePath.empty() ? "file:///" : PictureSource(picturePath, options);
+  lines.push_back("<img" + Attribute("src", source) + Attribute("alt", BareFileName(picturePath)) +
+                  Attribute("width", std::to_string(pictureWidth)) +
+                  Attribute("height", std::to_string(pictureHeight)) + Attribute("Border", "0") +
+                  Attribute("usemap", "#" + mapName) + ">");
   return lines;
 }
 

@@ -117,13 +117,11 @@ class TImageMapModel {
   std::optional<size_t> selectedRow_;
 };
 
-// The path as the map code writes it: spaces replaced unless they are kept, backslashes made "/".
-std::string MapPicturePath(const std::string& path, const TImageTagOptions& options);
-
 // The map code: the MAP line, one AREA line per area in creation order, the closing tag, and the
-// IMG line using the map (the source as PictureSource writes it; an empty path gives "file:///").
+// IMG line using the map, with the picture's address as PictureSource writes it ("file:///" for
+// no picture) and its file name as the alternate text. Every value is escaped.
 std::vector<std::string> MapCode(const std::vector<TMapShape>& shapes, const std::string& mapName,
-                                 const std::string& picturePath, int pictureWidth,
-                                 int pictureHeight);
+                                 const std::string& picturePath, const TImageTagOptions& options,
+                                 int pictureWidth, int pictureHeight);
 
 }  // namespace quorel

@@ -63,6 +63,8 @@ std::vector<TSettingKey> BuildKeys() {
   k.push_back({"SpecifiedFolder", W::Preferences, &Plain<&TMainSettings::SpecifiedFolder>});
   k.push_back({"FileNameSpaces", W::Preferences, &Plain<&TMainSettings::FileNameSpaces>});
   k.push_back({"SpaceReplacement", W::Preferences, &Plain<&TMainSettings::SpaceReplacement>});
+  k.push_back(
+      {"PictureFileAddresses", W::Preferences, &Plain<&TMainSettings::PictureFileAddresses>});
   k.push_back({"TaskbarCaptionType", W::Preferences, &Plain<&TMainSettings::TaskbarCaptionType>});
   k.push_back({"ProgramCaptionType", W::Preferences, &Plain<&TMainSettings::ProgramCaptionType>});
   k.push_back({"HistoryEnabled", W::Preferences, &Plain<&TMainSettings::HistoryEnabled>});

@@ -43,8 +43,13 @@ struct TMainSettings {
   bool LastFolder = true;  // the file dialogs follow the last file used, else SpecifiedFolder
   // Where the file dialogs start: the current folder at the last exit, or the preferences' own.
   std::string SpecifiedFolder;
-  bool FileNameSpaces = true;
+  // Spaces in the picture paths of IMG tags and map code: kept, or replaced (a web address
+  // holds none).
+  bool FileNameSpaces = false;
   std::string SpaceReplacement = "%20";
+  // A picture inside the saved document's folder is addressed relative to it, as on a web
+  // server; set, every picture gets its "file://" address.
+  bool PictureFileAddresses = false;
   int32_t TaskbarCaptionType = 1;  // 1 "Filename - Filepath", 2 "Filepath+Filename", 3 name only
   int32_t ProgramCaptionType = 1;
   bool HistoryEnabled = true;

@@ -31,6 +31,10 @@ enum TTag {
   tgHead,
   tgBody,
   tgTitle,
+  tgCell,   // TD, TH
+  tgRow,    // TR
+  tgTable,  // TABLE
+  tgBlock,  // the other tags that stand on lines of their own: DIV, LI, H1 ...
   tgOther
 };
 constexpr std::string_view kTagNames[] = {"BR",    "P", "B",    "STRONG", "I",
@@ -46,9 +50,20 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+constexpr std::string_view kBlockNames[] = {
+    "address", "article", "aside", "blockquote", "caption",    "center", "dd",      "dir",
+    "div",     "dl",      "dt",    "fieldset",   "figcaption", "figure", "footer",  "form",
+    "h1",      "h2",      "h3",    "h4",         "h5",         "h6",     "header",  "hr",
+    "li",      "main",    "menu",  "nav",        "ol",         "pre",    "section", "ul"};
+
 TTag TagNamed(std::string_view name) {
   for (size_t i = 0; i < std::size(kTagNames); ++i)
     if (SameText(name, kTagNames[i])) return static_cast<TTag>(i);
+  if (SameText(name, "td") || SameText(name, "th")) return tgCell;
+  if (SameText(name, "tr")) return tgRow;
+  if (SameText(name, "table")) return tgTable;
+  for (std::string_view block : kBlockNames)
+    if (SameText(name, block)) return tgBlock;
   return tgOther;
 }
 
@@ -202,23 +217,63 @@ class THtmlReading {
   }
 
   void Emit(TImportPieceKind kind, std::string_view text) {
+    if (lineOwed_) {
+      lineOwed_ = false;
+      Put(ipLineBreak, {});
+    }
+    Put(kind, text);
+  }
+
+  void Put(TImportPieceKind kind, std::string_view text) {
+    // Blanks between tags count only when text follows them on the same line.
+    if (kind == ipText && !heldBlanks_.empty() && importer_.OnPiece)
+      importer_.OnPiece(ipText, heldBlanks_, heldAttributes_);
+    heldBlanks_.clear();
+    begun_ = true;
+    breaks_ = kind == ipLineBreak ? breaks_ + 1 : 0;
+    if (kind == ipLineBreak) skipBlanks_ = true;
+    if (kind == ipText) skipBlanks_ = false;
     if (importer_.OnPiece) importer_.OnPiece(kind, text, stack_.Effective());
+  }
+
+  // A block begins or ends: what follows goes on a line of its own. Blocks inside blocks share
+  // their line break, and it is owed until something follows, so nesting makes no empty lines
+  // and a block at the end of the page adds none.
+  void EndLine() {
+    if (!begun_ || breaks_ > 0) return;
+    lineOwed_ = true;
+    skipBlanks_ = true;
+  }
+  // A paragraph: an empty line before it, also after a block that ended the line already.
+  void EndParagraph() {
+    lineOwed_ = false;  // the paragraph's own breaks end the line
+    while (breaks_ < 2) Put(ipLineBreak, {});
   }
 
   void Text(std::string_view run) {
     std::string s(run);
     for (char& c : s)
       if (c == '\t') c = ' ';
-    if (pendingBlank_) s.erase(0, s.find_first_not_of(' '));
+    // At the start of a line or a cell the blanks are the source's indentation.
+    if (pendingBlank_ || skipBlanks_) s.erase(0, s.find_first_not_of(' '));
+    if (skipBlanks_ && s.empty()) {
+      pendingBlank_ = false;
+      return;
+    }
+    // Tested before the entities are read: a "&nbsp;" is text.
+    const bool blanksOnly = s.find_first_not_of(' ') == std::string::npos;
     // In this order, each over the whole text: "&amp;lt;" is the text "&lt;".
     ReplaceAll(s, "&nbsp;", " ");
     ReplaceAll(s, "&lt;", "<");
     ReplaceAll(s, "&gt;", ">");
     ReplaceAll(s, "&amp;", "&");
     ReplaceAll(s, "&quot;", "\"");
-    if (pendingBlank_) s.insert(0, 1, ' ');
+    if (pendingBlank_ && !skipBlanks_) s.insert(0, 1, ' ');
     pendingBlank_ = false;
-    if (!s.empty()) Emit(ipText, s);
+    if (s.empty()) return;
+    if (!blanksOnly) return Emit(ipText, s);
+    if (heldBlanks_.empty()) heldAttributes_ = stack_.Effective();
+    heldBlanks_ += s;
   }
 
   void SkipSpace() {
@@ -304,8 +359,7 @@ class THtmlReading {
         break;
       case tgP:
         Push(tag);
-        Emit(ipLineBreak, {});
-        Emit(ipLineBreak, {});
+        EndParagraph();
         break;
       case tgB:
       case tgStrong:
@@ -362,6 +416,19 @@ class THtmlReading {
         for (const TAttribute& a : attributes_)
           if (SameText(a.Name, "link")) link_ = ColourValue(a.Value);
         break;
+      case tgCell:
+        // Cells of a row are apart by a tab, as the RTF reader's cells are.
+        if (cellsInRow_++ > 0) Emit(ipTab, {});
+        skipBlanks_ = true;
+        break;
+      case tgRow:
+      case tgTable:
+        cellsInRow_ = 0;
+        EndLine();
+        break;
+      case tgBlock:
+        EndLine();
+        break;
       default:
         break;
     }
@@ -369,8 +436,11 @@ class THtmlReading {
 
   void Close(TTag tag) {
     switch (tag) {
-      case tgBr:
       case tgP:
+        stack_.RemoveInnermost(tag);
+        EndLine();
+        break;
+      case tgBr:
       case tgB:
       case tgStrong:
       case tgI:
@@ -385,6 +455,17 @@ class THtmlReading {
       case tgSmall:
         // A closing tag with nothing to close leaves the size level alone.
         if (auto r = stack_.RemoveInnermost(tag)) level_ -= r->LevelStep;
+        break;
+      case tgCell:
+        skipBlanks_ = true;  // the blanks up to the next cell are the source's layout
+        break;
+      case tgRow:
+      case tgTable:
+        cellsInRow_ = 0;
+        EndLine();
+        break;
+      case tgBlock:
+        EndLine();
         break;
       default:
         break;
@@ -406,6 +487,13 @@ class THtmlReading {
   std::string_view d_;
   size_t p_ = 0;
   bool pendingBlank_ = false;
+  bool begun_ = false;      // some piece went out
+  bool lineOwed_ = false;   // a block ended the line: a line break goes before what follows
+  int breaks_ = 0;          // line breaks since the last text or tab
+  bool skipBlanks_ = true;  // at the start of the page, a line or a cell: blanks are layout
+  int cellsInRow_ = 0;
+  std::string heldBlanks_;  // blanks that go out in front of the next text on their line
+  TImportAttributes heldAttributes_;
   int level_ = 1;        // BIG and SMALL step it through the size table
   int link_ = 0xFF0000;  // blue, unless the body gives its link colour
   TImportAttributeStack stack_;

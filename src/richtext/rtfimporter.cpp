@@ -704,7 +704,9 @@ class TRtfReading {
       stack_.Top().Color = colors_[static_cast<size_t>(n)];
       return;
     }
-    if (t.Is("highlight") && inTable) {
+    // \highlight is the common marker; some writers shade the characters with \chcbpat, which
+    // they pair with the older \cb.
+    if ((t.Is("highlight") || t.Is("chcbpat") || t.Is("cb")) && inTable) {
       TImportRecord& r = stack_.Top();
       r.BackGiven = true;
       // Entry 0 as black is the table's "automatic" colour: no highlight.

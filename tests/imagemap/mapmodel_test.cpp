@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <tuple>
+
+#include "support/tempdir.h"
 
 namespace quorel {
 namespace {
@@ -269,14 +274,15 @@ TEST_F(MapModelTest, DeletedNamesAreNotUsedAgainUntilReset) {
   std::vector<std::string> names;
   for (const TMapListRow& row : model.ListRows()) names.push_back(row.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"MyShape0", "MyShape2", "MyShape3"}));
-  EXPECT_EQ(MapCode(model.Shapes(), "M", "", 200, 100),
+  EXPECT_EQ(MapCode(model.Shapes(), "M", "", {}, 200, 100),
             (std::vector<std::string>{
                 "<MAP NAME=\"M\">",
                 "<AREA SHAPE=\"RECT\" COORDS=\"10,10,30,30\" HREF=\"\">",
                 "<AREA SHAPE=\"RECT\" COORDS=\"70,10,90,30\" HREF=\"\">",
                 "<AREA SHAPE=\"RECT\" COORDS=\"100,10,120,30\" HREF=\"\">",
                 "</MAP>",
-                "<img src=\"file:///\" width=\"200\" height=\"100\" Border=\"0\" usemap=\"#M\">",
+                "<img src=\"file:///\" alt=\"\" width=\"200\" height=\"100\" Border=\"0\" "
+                "usemap=\"#M\">",
             }));
 
   model.Reset();
@@ -445,48 +451,107 @@ TEST(MapCode, TheWorkedExample) {
   shape.Text = "Home";
   const std::string path = "C:\\My Pictures\\nav bar.gif";
 
-  EXPECT_EQ(MapCode({shape}, "Nav", MapPicturePath(path, {false, "%20"}), 200, 50),
+  EXPECT_EQ(MapCode({shape}, "Nav", path, {false, "%20", ""}, 200, 50),
             (std::vector<std::string>{
                 "<MAP NAME=\"Nav\">",
                 "<AREA SHAPE=\"RECT\" COORDS=\"10,20,40,60\" HREF=\"page.htm\" Alt=\"Home\">",
                 "</MAP>",
-                "<img src=\"file:///C:/My%20Pictures/nav%20bar.gif\" width=\"200\" height=\"50\" "
-                "Border=\"0\" usemap=\"#Nav\">",
+                "<img src=\"file:///C:/My%20Pictures/nav%20bar.gif\" alt=\"nav bar.gif\" "
+                "width=\"200\" height=\"50\" Border=\"0\" usemap=\"#Nav\">",
             }));
-  EXPECT_EQ(MapCode({shape}, "Nav", MapPicturePath(path, {true, "%20"}), 200, 50).back(),
-            "<img src=\"file:///C:/My Pictures/nav bar.gif\" width=\"200\" height=\"50\" "
-            "Border=\"0\" usemap=\"#Nav\">");
-  EXPECT_EQ(MapCode({shape}, "Nav", MapPicturePath("/home/me/nav bar.gif", {true, "%20"}), 200, 50)
-                .back(),
-            "<img src=\"file:///home/me/nav bar.gif\" width=\"200\" height=\"50\" Border=\"0\" "
-            "usemap=\"#Nav\">");
+  EXPECT_EQ(MapCode({shape}, "Nav", path, {true, "%20", ""}, 200, 50).back(),
+            "<img src=\"file:///C:/My Pictures/nav bar.gif\" alt=\"nav bar.gif\" width=\"200\" "
+            "height=\"50\" Border=\"0\" usemap=\"#Nav\">");
+  EXPECT_EQ(MapCode({shape}, "Nav", "/home/me/nav bar.gif", {true, "%20", ""}, 200, 50).back(),
+            "<img src=\"file:///home/me/nav bar.gif\" alt=\"nav bar.gif\" width=\"200\" "
+            "height=\"50\" Border=\"0\" usemap=\"#Nav\">");
+}
+
+TEST(MapCode, TypedTextIsEscapedInEveryValue) {
+  TMapShape shape = Area("MyShape0", 1, 2, 3, 4);
+  shape.Hint = "find.php?q=\"a\"&page=<2>";
+  shape.Text = "Tom's \"About\" & <team>";
+  const std::vector<std::string> lines =
+      MapCode({shape}, "Tom & \"Jerry\"", "/site/a&b <c>.gif", {true, "%20", ""}, 5, 6);
+  EXPECT_EQ(lines[0], "<MAP NAME=\"Tom &amp; &quot;Jerry&quot;\">");
+  EXPECT_EQ(lines[1],
+            "<AREA SHAPE=\"RECT\" COORDS=\"1,2,4,6\" "
+            "HREF=\"find.php?q=&quot;a&quot;&amp;page=&lt;2&gt;\" "
+            "Alt=\"Tom's &quot;About&quot; &amp; &lt;team&gt;\">");
+  EXPECT_EQ(lines[3],
+            "<img src=\"file:///site/a&amp;b &lt;c&gt;.gif\" alt=\"a&amp;b &lt;c&gt;.gif\" "
+            "width=\"5\" height=\"6\" Border=\"0\" usemap=\"#Tom &amp; &quot;Jerry&quot;\">");
+}
+
+// What an HTML checker says about a page holding `lines`; nothing when all is well.
+std::string CheckerComplaints(const std::vector<std::string>& lines) {
+  test::TTempDir dir;
+  const std::string page = dir.File("map.html");
+  {
+    std::ofstream out(page);
+    out << "<!DOCTYPE html>\n<html><head><title>Map</title></head><body>\n";
+    for (const std::string& line : lines) out << line << "\n";
+    out << "</body></html>\n";
+  }
+  std::string said;
+  if (FILE* checker = popen(("tidy -q -e '" + page + "' 2>&1").c_str(), "r")) {
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, checker)) said.append(buffer, n);
+    pclose(checker);
+  }
+  return said;
+}
+
+TEST(MapCode, AnHtmlCheckerFindsNothingWrong) {
+  if (std::system("command -v tidy >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tidy installed";
+  TMapShape shape = Area("MyShape0", 10, 20, 30, 40);
+  shape.Hint = "a.php?x=1&y=2";
+  shape.Text = "Tom's \"About\" & <team>";
+  const std::vector<std::string> lines = MapCode({shape}, "Nav", "/home/me/site/images/nav bar.gif",
+                                                 {false, "%20", "/home/me/site/"}, 200, 50);
+  EXPECT_EQ(CheckerComplaints(lines), "");
+}
+
+TEST(MapCode, PicturesInsideTheDocumentsFolderAreRelative) {
+  const TImageTagOptions web{false, "%20", "/home/me/site/"};
+  EXPECT_EQ(MapCode({}, "M", "/home/me/site/images/nav bar.gif", web, 1, 1).back(),
+            "<img src=\"images/nav%20bar.gif\" alt=\"nav bar.gif\" width=\"1\" height=\"1\" "
+            "Border=\"0\" usemap=\"#M\">");
+  // Outside the folder, the file address.
+  EXPECT_EQ(MapCode({}, "M", "/home/me/other/a.gif", web, 1, 1).back(),
+            "<img src=\"file:///home/me/other/a.gif\" alt=\"a.gif\" width=\"1\" height=\"1\" "
+            "Border=\"0\" usemap=\"#M\">");
 }
 
 TEST(MapCode, AreasWithoutTextOrHyperlink) {
   TMapShape linked = Area("MyShape0", 1, 2, 3, 4);
   linked.Hint = "page.htm";
   const TMapShape blank = Area("MyShape1", 0, 0, 5, 5);
-  const std::vector<std::string> lines = MapCode({linked, blank}, "Nav", "", 0, 0);
+  const std::vector<std::string> lines = MapCode({linked, blank}, "Nav", "", {}, 0, 0);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1], "<AREA SHAPE=\"RECT\" COORDS=\"1,2,4,6\" HREF=\"page.htm\">");
   EXPECT_EQ(lines[2], "<AREA SHAPE=\"RECT\" COORDS=\"0,0,5,5\" HREF=\"\">");
 }
 
 TEST(MapCode, BeforeAnyPicture) {
-  EXPECT_EQ(MapPicturePath("", {false, "%20"}), "");
-  EXPECT_EQ(MapCode({}, "Map", MapPicturePath("", {false, "%20"}), 0, 0),
+  EXPECT_EQ(MapCode({}, "Map", "", {false, "%20", "/site/"}, 0, 0),
             (std::vector<std::string>{
                 "<MAP NAME=\"Map\">",
                 "</MAP>",
-                "<img src=\"file:///\" width=\"0\" height=\"0\" Border=\"0\" usemap=\"#Map\">",
+                "<img src=\"file:///\" alt=\"\" width=\"0\" height=\"0\" Border=\"0\" "
+                "usemap=\"#Map\">",
             }));
 }
 
-TEST(MapPicturePath, SeparatorsAndSpaces) {
-  EXPECT_EQ(MapPicturePath("\\\\server\\share\\a.gif", {true, "%20"}), "//server/share/a.gif");
-  EXPECT_EQ(MapPicturePath("C:\\a  b\\c.gif", {false, "_"}), "C:/a_b/c.gif");
-  EXPECT_EQ(MapPicturePath("C:\\a b\\c.gif", {true, "_"}), "C:/a b/c.gif");
-  EXPECT_EQ(MapPicturePath("/home/me/a.gif", {true, "%20"}), "/home/me/a.gif");
+TEST(MapCode, SeparatorsAndSpacesInThePicturePath) {
+  auto source = [](const std::string& path, const TImageTagOptions& options) {
+    std::string img = MapCode({}, "M", path, options, 0, 0).back();
+    return img.substr(0, img.find("\" alt="));
+  };
+  EXPECT_EQ(source("\\\\server\\share\\a.gif", {true, "%20", ""}),
+            "<img src=\"file:////server/share/a.gif");
+  EXPECT_EQ(source("C:\\a  b\\c.gif", {false, "_", ""}), "<img src=\"file:///C:/a_b/c.gif");
+  EXPECT_EQ(source("C:\\a b\\c.gif", {true, "_", ""}), "<img src=\"file:///C:/a b/c.gif");
 }
 
 }  // namespace

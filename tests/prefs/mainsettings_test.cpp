@@ -53,7 +53,10 @@ TEST(MainSettings, AFirstRunHasTheDefaults) {
   EXPECT_EQ(defaults.Height, 350);
   EXPECT_EQ(defaults.Font, "Courier New");
   EXPECT_EQ(defaults.FontSize, 8);
+  // What a page on a web server needs: spaces as "%20", pictures relative to the document.
+  EXPECT_FALSE(defaults.FileNameSpaces);
   EXPECT_EQ(defaults.SpaceReplacement, "%20");
+  EXPECT_FALSE(defaults.PictureFileAddresses);
   EXPECT_EQ(defaults.SmartMenuItems, 40);
   EXPECT_TRUE(defaults.KeepFileLayout) << "files are kept as written unless asked otherwise";
 }
@@ -90,6 +93,7 @@ TEST(MainSettings, TheTableHoldsEveryStoredNameOnce) {
                                     "AutoSave",
                                     "FileNameSpaces",
                                     "SpaceReplacement",
+                                    "PictureFileAddresses",
                                     "LastFolder",
                                     "SpecifiedFolder",
                                     "TaskbarCaptionType",

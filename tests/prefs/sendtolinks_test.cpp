@@ -169,8 +169,8 @@ TEST(PreferenceValues, EmptyBrowserNamesAndPathsAreNotWrittenEverythingElseIs) {
       (std::vector<std::string>{
           "PrimaryBrowser", "SecondBrowser", "SecondLocation", "FourthLocation", "DisableWarning",
           "AutoSave", "LastFolder", "SpecifiedFolder", "FileNameSpaces", "SpaceReplacement",
-          "TaskbarCaptionType", "ProgramCaptionType", "HistoryEnabled", "HistoryListNo",
-          "SmartMenuEnabled", "SmartMenuItems", "KeepTabsAndTrailingBlanks"}));
+          "PictureFileAddresses", "TaskbarCaptionType", "ProgramCaptionType", "HistoryEnabled",
+          "HistoryListNo", "SmartMenuEnabled", "SmartMenuItems", "KeepTabsAndTrailingBlanks"}));
   EXPECT_EQ(settings.ReadString("ThirdBrowser"), "Kept");
   EXPECT_EQ(settings.ReadString("SpecifiedFolder"), "");
   EXPECT_EQ(settings.ReadInteger("PrimaryBrowser"), 2);

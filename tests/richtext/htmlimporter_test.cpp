@@ -66,8 +66,38 @@ TEST(HtmlText, EntitiesDigitsAndStrayBrackets) {
 
 TEST(HtmlTags, ParagraphsAndLineBreaks) {
   auto pieces = Read("a<p>b</p>c<br>d<BR/>e");
-  EXPECT_EQ(TextOf(pieces), "a\n\nbc\nd\ne");
+  EXPECT_EQ(TextOf(pieces), "a\n\nb\nc\nd\ne");
   for (const TPiece& p : pieces) EXPECT_TRUE(p.Kind == ipText || p.Text.empty());
+  // Paragraph after paragraph: one empty line between them, not two.
+  EXPECT_EQ(TextOf(Read("<p>a</p>\n<p>b</p>")), "\n\na\n\nb");
+}
+
+// Line breaks as "\n", tabs as "\t".
+std::string CellsOf(const std::vector<TPiece>& pieces) {
+  std::string s;
+  for (const TPiece& p : pieces)
+    s += p.Kind == ipLineBreak ? "\n" : p.Kind == ipTab ? "\t" : p.Text;
+  return s;
+}
+
+TEST(HtmlTags, TableCellsAreApartByTabsAndRowsByLineBreaks) {
+  const char* page =
+      "<table>\n"
+      "  <tr><th>Name</th> <TH>Size</TH></tr>\n"
+      "  <tr>\n    <td>Cell A1</td>\n    <td> Cell B1</td>\n  </tr>\n"
+      "  <tr><td>A2<td><b>B2</b></tr>\n"
+      "</table>after";
+  EXPECT_EQ(CellsOf(Read(page)), "Name\tSize\nCell A1\tCell B1\nA2\tB2\nafter");
+}
+
+TEST(HtmlTags, BlocksAndListItemsStandOnLinesOfTheirOwn) {
+  const char* list =
+      "<h1>Title</h1><ul>\n  <li>one</li>\n  <li>two\n  <li><div>three</div></li>\n</ul>"
+      "<div><div>nested</div></div><h2>Next</h2>end";
+  EXPECT_EQ(TextOf(Read(list)), "Title\none\ntwo\nthree\nnested\nNext\nend");
+  // Inline tags and text on one line stay together; a block at the very start adds no line.
+  EXPECT_EQ(TextOf(Read("<div>a <b>b</b> <i>c</i></div>")), "a b c");
+  EXPECT_EQ(TextOf(Read("<dl><dt>term<dd>meaning</dl>")), "term\nmeaning");
 }
 
 TEST(HtmlTags, HeadTitleCommentsAndOtherTagsAreNoText) {

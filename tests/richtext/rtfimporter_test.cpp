@@ -117,6 +117,23 @@ TEST(RtfTables, HighlightZeroIsNoBackgroundOnlyWhenEntryZeroIsBlack) {
   EXPECT_EQ(Of(pieces, "a").Back, 0x00FF00u);
 }
 
+TEST(RtfTables, CharacterShadingIsABackgroundLikeAHighlight) {
+  // As an office suite writes a highlighted span: \chcbpat with \cb, or either alone.
+  auto pieces = Read(std::string(kTables) +
+                     "{\\chcbpat2\\cb2 a}{\\chcbpat1 b}{\\cb2 c}"
+                     "{\\chcbpat1 d{\\chcbpat0\\cb0 e}}{\\chcbpat9 f}}");
+  EXPECT_TRUE(Of(pieces, "a").HasBack);
+  EXPECT_EQ(Of(pieces, "a").Back, 0xFF8000u);
+  EXPECT_EQ(Of(pieces, "b").Back, 0x0000FFu);
+  EXPECT_TRUE(Of(pieces, "b").HasBack);
+  EXPECT_TRUE(Of(pieces, "c").HasBack);
+  EXPECT_EQ(Of(pieces, "c").Back, 0xFF8000u);
+  EXPECT_TRUE(Of(pieces, "d").HasBack);
+  EXPECT_FALSE(Of(pieces, "e").HasBack);  // the automatic colour ends the shading inside
+  EXPECT_FALSE(Of(pieces, "f").HasBack);  // an entry the table does not have changes nothing
+  EXPECT_EQ(TextOf(pieces), "abcdef");
+}
+
 TEST(RtfTables, EntriesWithoutGroupsAndGapsInTheFontNumbers) {
   auto pieces = Read(
       "{\\rtf1{\\fonttbl\\f2\\fswiss Arial;\\f3 Verdana;}{\\colortbl\\red10;}"

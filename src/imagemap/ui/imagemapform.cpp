@@ -244,10 +244,8 @@ void TImageMap::ToolButton2Click() {
       return;
   } while (MapName.empty());
   TImageTagOptions options = owner_.TagOptions ? owner_.TagOptions() : TImageTagOptions{};
-  // The converted name is kept, so a later generation starts from it.
-  OpenDialog1.FileName = MapPicturePath(OpenDialog1.FileName, options);
-  Form4->SetCode(MapCode(Model.Shapes(), MapName, OpenDialog1.FileName, Model.PictureWidth(),
-                         Model.PictureHeight()),
+  Form4->SetCode(MapCode(Model.Shapes(), MapName, OpenDialog1.FileName, options,
+                         Model.PictureWidth(), Model.PictureHeight()),
                  owner_.View->Font());
   CloseConfirmed = true;
   close();

@@ -192,6 +192,9 @@ QWidget* TPreferences::CreateFilenamesPage() {
   linkBox->addWidget(RadioButton7);
   linkBox->addWidget(RadioButton8);
   linkBox->addWidget(VrelEdit1);
+  FileAddressCheck =
+      new QCheckBox("Address pictures by file:// path, also inside the document's folder", links);
+  linkBox->addWidget(FileAddressCheck);
   connect(RadioButton8, &QRadioButton::toggled, this, [this] { SpaceRadioClick(); });
   RadioButton7->setChecked(true);
   SpaceRadioClick();
@@ -275,6 +278,7 @@ void TPreferences::FormShow() {
   DirEdit1->SetText(v.SpecifiedFolder);
   (v.FileNameSpaces ? RadioButton7 : RadioButton8)->setChecked(true);
   VrelEdit1->setText(Q(v.SpaceReplacement));
+  FileAddressCheck->setChecked(v.PictureFileAddresses);
   auto choose = [](std::array<QRadioButton*, 3>& radios, int type) {
     radios[static_cast<size_t>(type >= 1 && type <= 3 ? type - 1 : 0)]->setChecked(true);
   };
@@ -432,6 +436,7 @@ TMainSettings TPreferences::Values() const {
   v.SpecifiedFolder = DirEdit1->Text();
   v.FileNameSpaces = RadioButton7->isChecked();
   v.SpaceReplacement = platform::QStringToText(VrelEdit1->text());
+  v.PictureFileAddresses = FileAddressCheck->isChecked();
   auto chosen = [](const std::array<QRadioButton*, 3>& radios) {
     for (size_t i = 0; i < 3; ++i)
       if (radios[i]->isChecked()) return static_cast<int>(i) + 1;

@@ -101,6 +101,7 @@ class TPreferences : public QDialog {
   QRadioButton* RadioButton7;  // "Leave spaces as space characters"
   QRadioButton* RadioButton8;  // "Use other space character(s) instead of spaces"
   QLineEdit* VrelEdit1;
+  QCheckBox* FileAddressCheck;  // pictures always by "file://" address, never relative
   std::array<QRadioButton*, 3> TaskbarRadios;  // RadioButton12 .. RadioButton14
   std::array<QRadioButton*, 3> CaptionRadios;  // RadioButton9 .. RadioButton11
   QCheckBox* CheckBox3;                        // history "Enabled"

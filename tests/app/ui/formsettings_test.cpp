@@ -136,14 +136,15 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
   for (auto [name, value] : integers) settings.WriteInteger(name, value);
   for (const char* name :
        {"HistoryEnabled", "ToolBarVisible", "WordWrap", "Highlighting", "HighlightUrls",
-        "DisableWarning", "AutoSave", "FileNameSpaces", "LastFolder", "SmartMenuEnabled", "Gutter",
-        "LineNumbers", "Maximized", "ItemsVisible", "KeepTabsAndTrailingBlanks"}) {
+        "DisableWarning", "AutoSave", "FileNameSpaces", "PictureFileAddresses", "LastFolder",
+        "SmartMenuEnabled", "Gutter", "LineNumbers", "Maximized", "ItemsVisible",
+        "KeepTabsAndTrailingBlanks"}) {
     // Every Boolean the other way round from its default.
     bool onByDefault =
         std::string(name) == "HistoryEnabled" || std::string(name) == "ToolBarVisible" ||
-        std::string(name) == "Highlighting" || std::string(name) == "FileNameSpaces" ||
-        std::string(name) == "LastFolder" || std::string(name) == "SmartMenuEnabled" ||
-        std::string(name) == "ItemsVisible" || std::string(name) == "KeepTabsAndTrailingBlanks";
+        std::string(name) == "Highlighting" || std::string(name) == "LastFolder" ||
+        std::string(name) == "SmartMenuEnabled" || std::string(name) == "ItemsVisible" ||
+        std::string(name) == "KeepTabsAndTrailingBlanks";
     settings.WriteBool(name, !onByDefault);
   }
   settings.WriteBool("Maximized", false);

@@ -191,7 +191,9 @@ TEST_F(ImageMapCreator, TheCodeGoesToTheMainEditorInOneUndoStep) {
             "<AREA SHAPE=\"RECT\" COORDS=\"10,20,40,60\" HREF=\"page.htm\" Alt=\"Home\">\r\n"
             "</MAP>\r\n"
             "<img src=\"" +
-                src + "\" width=\"200\" height=\"120\" Border=\"0\" usemap=\"#Nav\">\r\n");
+                src +
+                "\" alt=\"nav bar.png\" width=\"200\" height=\"120\" Border=\"0\" "
+                "usemap=\"#Nav\">\r\n");
   Type("<p></p>");
   form->MemoSource1.SetCaretPos(3, 0);
   code.InsertButton->click();

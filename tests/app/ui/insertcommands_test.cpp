@@ -66,27 +66,24 @@ TEST_F(Insertion, PicturesOfTheFolderMenusGiveTheirTags) {
   OpenPage();
   ASSERT_NE(ItemNamed(Menu("CurrentFolder1"), "logo.gif"), nullptr);
   ItemNamed(Menu("CurrentFolder1"), "logo.gif")->trigger();
-  const std::string folder = dir.Path() + "/";
+  // The page's own folder: the addresses are relative to it.
   EXPECT_EQ(form->MemoSource1.RawLine(0),
-            "<p><IMG SRC=\"file://" + folder +
-                "logo.gif\" Width=\"7\" Height=\"5\" Alt=\"logo.gif\">"
-                "one</p>");
+            "<p><IMG SRC=\"logo.gif\" Width=\"7\" Height=\"5\" Alt=\"logo.gif\">one</p>");
   form->MemoSource1.Undo();
   ItemNamed(Menu("images2"), "photo.png")->trigger();
   EXPECT_EQ(form->MemoSource1.RawLine(0),
-            "<p><IMG SRC=\"file://" + folder +
-                "images/photo.png\" Width=\"7\" Height=\"5\" Alt=\"/images/photo.png\">one</p>");
+            "<p><IMG SRC=\"images/photo.png\" Width=\"7\" Height=\"5\" "
+            "Alt=\"/images/photo.png\">one</p>");
   form->MemoSource1.Undo();
   ItemNamed(Menu("images2"), "broken.jpg")->trigger();  // no size for what cannot be measured
-  EXPECT_EQ(
-      form->MemoSource1.RawLine(0),
-      "<p><IMG SRC=\"file://" + folder + "images/broken.jpg\" Alt=\"/images/broken.jpg\">one</p>");
+  EXPECT_EQ(form->MemoSource1.RawLine(0),
+            "<p><IMG SRC=\"images/broken.jpg\" Alt=\"/images/broken.jpg\">one</p>");
   form->MemoSource1.Undo();
 
   // With Ctrl the picture opens with its program instead; a failure says so.
   shell.Ctrl = true;
   ItemNamed(Menu("CurrentFolder1"), "logo.gif")->trigger();
-  EXPECT_EQ(shell.Opened.back(), folder + "logo.gif");
+  EXPECT_EQ(shell.Opened.back(), dir.Path() + "/logo.gif");
   shell.FailOpen = true;
   ItemNamed(Menu("CurrentFolder1"), "logo.gif")->trigger();
   EXPECT_EQ(LastMessage(), "Unable to launch associated program!!");
@@ -104,6 +101,23 @@ TEST_F(Insertion, SpacesInPathsAreReplacedWhenTheSettingSaysSo) {
                                               "Alt=\"a b.bmp\">");
 }
 
+TEST_F(Insertion, PicturesBesideASavedPageAreRelativeUnlessFileAddressesAreAsked) {
+  std::filesystem::create_directories(dir.File("web site"));
+  std::filesystem::copy_file(Seed("seed.bmp"), dir.File("web site/a b.bmp"));
+  OpenPage();
+  form->MemoSource1.SetCaretPos(0, 0);
+  Insert().InsertImageTag(dir.File("web site/a b.bmp"), "Tom's \"About\" & <team>");
+  EXPECT_EQ(form->MemoSource1.RawLine(0),
+            "<IMG SRC=\"web%20site/a%20b.bmp\" Width=\"7\" Height=\"5\" "
+            "Alt=\"Tom's &quot;About&quot; &amp; &lt;team&gt;\"><p>one</p>");
+  form->MemoSource1.Undo();
+  form->Settings.PictureFileAddresses = true;
+  Insert().InsertImageTag(dir.File("web site/a b.bmp"), "a");
+  EXPECT_EQ(form->MemoSource1.RawLine(0), "<IMG SRC=\"file://" + dir.Path() +
+                                              "/web%20site/a%20b.bmp\" Width=\"7\" Height=\"5\" "
+                                              "Alt=\"a\"><p>one</p>");
+}
+
 TEST_F(Insertion, InsertOtherTakesAnyPictureFromTheDialog) {
   std::filesystem::copy_file(Seed("seed.webp"), dir.File("pic.webp"));
   OpenPage();
@@ -113,8 +127,7 @@ TEST_F(Insertion, InsertOtherTakesAnyPictureFromTheDialog) {
   EXPECT_EQ(dialogs.FileDialogs()[0].InitialDir, dir.Path() + "/");
   EXPECT_EQ(dialogs.FileDialogs()[0].Filters.size(), 10u);
   EXPECT_EQ(form->MemoSource1.RawLine(0),
-            "<p><IMG SRC=\"file://" + dir.File("pic.webp") +
-                "\" Width=\"7\" Height=\"5\" Alt=\"pic.webp\">one</p>");
+            "<p><IMG SRC=\"pic.webp\" Width=\"7\" Height=\"5\" Alt=\"pic.webp\">one</p>");
   dialogs.AnswerFile(std::nullopt);  // cancelled: nothing
   Run("InsertOther1");
   EXPECT_EQ(form->MemoSource1.LineCount(), 1);
