@@ -15,21 +15,36 @@ int ScaleDown(int value, int numerator, int denominator) {
   return static_cast<int>(static_cast<long long>(value) * numerator / denominator);
 }
 
+// Millimetres in printer pixels, rounded to the nearest pixel.
+int MillimetresToPixels(int mm, int dpi) { return (mm * dpi * 10 + 127) / 254; }
+
 }  // namespace
+
+TPageMargins DefaultMargins(bool toFile, int dpiX, int dpiY) {
+  if (!toFile) return {};
+  const int x = MillimetresToPixels(kFileMarginMm, dpiX);
+  const int y = MillimetresToPixels(kFileMarginMm, dpiY);
+  return {x, y, x, y};
+}
 
 TPageLayout ComputePageLayout(const TPrinterMetrics& printer, const TScreenMetrics& screen,
                               bool header) {
   TPageLayout layout;
   const int lineHeight = std::max(screen.LineHeight, 1);
   const int charWidth = std::max(screen.CharWidth, 1);
+  const TPageMargins& m = printer.Margins;
+  // Margins wider than the page leave it at least a pixel.
+  layout.Paper = {m.Left, m.Top, std::max(printer.PageWidth - m.Right, m.Left + 1),
+                  std::max(printer.PageHeight - m.Bottom, m.Top + 1)};
+  const TPageRect& paper = layout.Paper;
   layout.HeaderHeight = ScaleDown(lineHeight, printer.DpiY, screen.DpiY);
-  layout.PageW = ScaleDown(printer.PageWidth, screen.DpiX, printer.DpiX);
-  layout.PageH = ScaleDown(printer.PageHeight, screen.DpiY, printer.DpiY);
+  layout.PageW = ScaleDown(paper.Width(), screen.DpiX, printer.DpiX);
+  layout.PageH = ScaleDown(paper.Height(), screen.DpiY, printer.DpiY);
   if (screen.MonoFont) {
     layout.PageW -= layout.PageW % charWidth;
     layout.PageH -= layout.PageH % lineHeight;
   }
-  layout.Dest = {0, lineHeight, printer.PageWidth, printer.PageHeight};
+  layout.Dest = {paper.Left, paper.Top + lineHeight, paper.Right, paper.Bottom};
   if (header) {
     layout.PageH -= lineHeight;
     layout.Dest.Top += layout.HeaderHeight;
@@ -38,6 +53,12 @@ TPageLayout ComputePageLayout(const TPrinterMetrics& printer, const TScreenMetri
   layout.PageH = std::max(layout.PageH, lineHeight);
   layout.LinesPerPage = layout.PageH / lineHeight;
   return layout;
+}
+
+TNumberColumn LineNumberColumn(int lineCount, int charWidth) {
+  const int digits = static_cast<int>(std::to_string(std::max(lineCount, 1)).size());
+  const int numbers = digits * std::max(charWidth, 1);
+  return {numbers + std::max(charWidth, 1), numbers};
 }
 
 int MonoPageCount(int rows, int lineHeight, int pageH) {

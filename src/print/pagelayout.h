@@ -7,13 +7,29 @@
 
 namespace quorel {
 
-// The printer page, in printer pixels.
+// Blank paper at each edge of a page, in printer pixels.
+struct TPageMargins {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+
+// The printer page, in printer pixels: the area its painter covers, and the margins the
+// printout keeps inside that area.
 struct TPrinterMetrics {
   int DpiX = 600;
   int DpiY = 600;
   int PageWidth = 0;
   int PageHeight = 0;
+  TPageMargins Margins;
 };
+
+// The margins a printout keeps inside the painter's area. A printer's painter covers only what
+// lies inside the printer's own margins, so nothing more is left; a PDF file's page is the
+// whole sheet, so it gets kFileMarginMm at every edge.
+inline constexpr int kFileMarginMm = 15;
+TPageMargins DefaultMargins(bool toFile, int dpiX, int dpiY);
 
 // The printing view: its screen resolution and the size of one character cell.
 struct TScreenMetrics {
@@ -37,15 +53,25 @@ struct TPageLayout {
   int PageW = 0;         // the page picture, in screen pixels
   int PageH = 0;         // the text area of the picture (without the header line)
   int HeaderHeight = 0;  // one screen line scaled to the printer, in printer pixels
+  TPageRect Paper;       // the printer page inside its margins: the header's line starts here
   TPageRect Dest;        // where the picture is stretched on the printer page
   int LinesPerPage = 0;
 };
 
-// The page picture and its place on the printer page. A page picture always holds at least one
-// character and one row, so a font taller than the page still prints (clipped) instead of
-// dividing by zero.
+// The page picture and its place on the printer page, inside the margins. A page picture
+// always holds at least one character and one row, so a font taller than the page still prints
+// (clipped) instead of dividing by zero.
 TPageLayout ComputePageLayout(const TPrinterMetrics& printer, const TScreenMetrics& screen,
                               bool header);
+
+// The column of line numbers left of the printed text, in the view's pixels: every number is
+// right-aligned at NumberRight, and a character's width is left blank between the column's
+// widest number and the text.
+struct TNumberColumn {
+  int Width = 0;
+  int NumberRight = 0;
+};
+TNumberColumn LineNumberColumn(int lineCount, int charWidth);
 
 // Pages for `rows` display rows of `lineHeight` pixels on pages `pageH` high (rounded up).
 int MonoPageCount(int rows, int lineHeight, int pageH);

@@ -13,6 +13,7 @@
 #include "engine/simpleparser.h"
 #include "engine/stylenumbers.h"
 #include "platform/qt/cp1252.h"
+#include "print/pagelayout.h"
 
 namespace quorel {
 
@@ -297,10 +298,8 @@ bool TCustomVrelMemo::ColoursEnabled() const {
 
 int TCustomVrelMemo::TextLeft() const {
   int left = options_.Contains(moDrawGutter) ? gutterWidth_ : 0;
-  if (options_.Contains(moLineNumbers) && !options_.Contains(moLineNumbersOnGutter)) {
-    int digits = static_cast<int>(std::to_string(std::max(store_->LineCount(), 1)).size());
-    left += digits * charWidth_ + charWidth_ / 2;
-  }
+  if (options_.Contains(moLineNumbers) && !options_.Contains(moLineNumbersOnGutter))
+    left += LineNumberColumn(store_->LineCount(), charWidth_).Width;
   if (options_.Contains(moLeftIndent)) left += LeftIndent;
   return left + 2;
 }

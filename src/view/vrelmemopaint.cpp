@@ -11,6 +11,7 @@
 #include "engine/stylenumbers.h"
 #include "engine/utf8.h"
 #include "platform/qt/cp1252.h"
+#include "print/pagelayout.h"
 #include "view/vrelmemo.h"
 
 namespace quorel {
@@ -335,10 +336,14 @@ void TCustomVrelMemo::PaintGutter(QPainter& painter, const std::vector<TScreenRo
   }
   int digits = static_cast<int>(std::to_string(std::max(store_->LineCount(), 1)).size());
   int columnLeft = gutter ? gutterWidth_ : 0;
-  int columnWidth = digits * charWidth_ + charWidth_ / 2;
+  const TNumberColumn column = LineNumberColumn(store_->LineCount(), charWidth_);
   if (numbers && !numbersOnGutter)
-    painter.fillRect(columnLeft, 0, columnWidth, height, ToQColor(LineNumBackColor));
+    painter.fillRect(columnLeft, 0, column.Width, height, ToQColor(LineNumBackColor));
   painter.setFont(QFontFor(font_));
+  // In their own column the numbers are drawn in the font's natural spacing, each as one piece
+  // aligned by the painter, so that no column spacing stretches them on paper.
+  const QFont& columnFont = BaseFont(font_);
+  const qreal columnAscent = QFontMetricsF(columnFont).ascent();
   for (const TScreenRow& row : rows) {
     int y = row.Line, top = row.Top;
     if (row.Row > 0) continue;  // continuation rows of a wrapped line show nothing
@@ -347,14 +352,21 @@ void TCustomVrelMemo::PaintGutter(QPainter& painter, const std::vector<TScreenRo
       int maxLength = digits;
       if (OnGetLineNumber) OnGetLineNumber(*this, label, maxLength);
       painter.setPen(ToQColor(LineNumColor));
-      int width = static_cast<int>(label.size()) * charWidth_;
-      int x;
-      if (numbersOnGutter)
-        x = LineNumRightAligned ? gutterWidth_ - 4 - width : GutterLineIndent + 2;
-      else
-        x = LineNumRightAligned ? columnLeft + columnWidth - width - charWidth_ / 4
-                                : columnLeft + 2;
-      painter.drawText(x, top + ascent_, QString::fromStdString(label));
+      const QString text = QString::fromStdString(label);
+      if (numbersOnGutter) {
+        int width = static_cast<int>(label.size()) * charWidth_;
+        int x = LineNumRightAligned ? gutterWidth_ - 4 - width : GutterLineIndent + 2;
+        painter.drawText(x, top + ascent_, text);
+      } else {
+        painter.save();
+        painter.setFont(columnFont);
+        // The box's top puts the number on the text's baseline.
+        const QRectF box(columnLeft + 2, top + ascent_ - columnAscent, column.NumberRight - 2,
+                         2 * lineHeight_);
+        painter.drawText(box, (LineNumRightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
+                         text);
+        painter.restore();
+      }
     }
     if (gutter && y < store_->LineCount()) {
       // Images chosen by the line's flags: bit 0 the break point, bit i image i.

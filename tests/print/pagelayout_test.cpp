@@ -9,7 +9,9 @@ namespace {
 
 // A printer at 600 dpi and a view at 96 dpi with 16-pixel rows and 8-pixel characters: one
 // screen pixel is 6.25 printer pixels.
-TPrinterMetrics Printer(int width, int height) { return {600, 600, width, height}; }
+TPrinterMetrics Printer(int width, int height, TPageMargins margins = {}) {
+  return {600, 600, width, height, margins};
+}
 TScreenMetrics Screen(bool mono = true) { return {96, 96, 16, 8, mono}; }
 
 TEST(PageLayout, PagePictureIsThePrinterPageInScreenPixelsCutToWholeCells) {
@@ -71,6 +73,62 @@ TEST(PageLayout, AFontTallerThanThePageStillGivesARowAPage) {
   EXPECT_EQ(layout.PageW, 30);
   EXPECT_EQ(layout.LinesPerPage, 1);
   EXPECT_EQ(MonoPageCount(3, 40, layout.PageH), 3);
+}
+
+TEST(PageLayout, APdfFileKeepsFifteenMillimetresAtEveryEdgeAndAPrinterItsOwn) {
+  // 15 mm at 600 dpi are 354.3 printer pixels; at 1200 x 300 dpi 708.7 and 177.2.
+  TPageMargins file = DefaultMargins(true, 600, 600);
+  EXPECT_EQ(file.Left, 354);
+  EXPECT_EQ(file.Top, 354);
+  EXPECT_EQ(file.Right, 354);
+  EXPECT_EQ(file.Bottom, 354);
+  TPageMargins uneven = DefaultMargins(true, 1200, 300);
+  EXPECT_EQ(uneven.Left, 709);
+  EXPECT_EQ(uneven.Right, 709);
+  EXPECT_EQ(uneven.Top, 177);
+  EXPECT_EQ(uneven.Bottom, 177);
+  // A printer's painter already stops at its own margins.
+  TPageMargins printer = DefaultMargins(false, 600, 600);
+  EXPECT_EQ(printer.Left + printer.Top + printer.Right + printer.Bottom, 0);
+
+  // An A4 sheet at 600 dpi inside 15 mm margins: 4253 x 6308 printer pixels, 680.48 x 1009.28
+  // screen pixels, cut to 85 characters and 63 rows.
+  TPageLayout layout = ComputePageLayout(Printer(4961, 7016, file), Screen(), false);
+  EXPECT_EQ(layout.PageW, 680);
+  EXPECT_EQ(layout.PageH, 1008);
+  EXPECT_EQ(layout.LinesPerPage, 63);
+  EXPECT_EQ(layout.Paper.Left, 354);
+  EXPECT_EQ(layout.Paper.Top, 354);
+  EXPECT_EQ(layout.Paper.Right, 4961 - 354);
+  EXPECT_EQ(layout.Paper.Bottom, 7016 - 354);
+  EXPECT_EQ(layout.Dest.Left, 354);
+  EXPECT_EQ(layout.Dest.Top, 354 + 16);
+  EXPECT_EQ(layout.Dest.Right, 4961 - 354);
+  EXPECT_EQ(layout.Dest.Bottom, 7016 - 354);
+  // The header's line lies inside the margins too: the text moves down from the top margin.
+  TPageLayout header = ComputePageLayout(Printer(4961, 7016, file), Screen(), true);
+  EXPECT_EQ(header.Paper.Top, 354);
+  EXPECT_EQ(header.Dest.Top, 354 + 16 + 100);
+  // Margins wider than the sheet still leave a page to print on.
+  TPageLayout narrow = ComputePageLayout(Printer(500, 500, file), Screen(), false);
+  EXPECT_GE(narrow.PageW, 8);
+  EXPECT_GE(narrow.LinesPerPage, 1);
+}
+
+TEST(PageLayout, LineNumbersStandRightAlignedOneCharacterBeforeTheText) {
+  // 8-pixel characters: as many digits as the last line's number has, then a blank character.
+  TNumberColumn nine = LineNumberColumn(9, 8);
+  EXPECT_EQ(nine.NumberRight, 8);
+  EXPECT_EQ(nine.Width, 16);
+  TNumberColumn fifteen = LineNumberColumn(15, 8);
+  EXPECT_EQ(fifteen.NumberRight, 16);
+  EXPECT_EQ(fifteen.Width, 24);
+  TNumberColumn long202 = LineNumberColumn(202, 8);
+  EXPECT_EQ(long202.NumberRight, 24);
+  EXPECT_EQ(long202.Width, 32);
+  EXPECT_EQ(LineNumberColumn(1000, 10).Width, 50);
+  // An empty text still has room for "1".
+  EXPECT_EQ(LineNumberColumn(0, 8).Width, 16);
 }
 
 TEST(PageLayout, MarginTypedInTheDialog) {

@@ -38,8 +38,14 @@ class TQtPrinter : public IPrinter {
   }
   int DpiX() const override { return printer_.logicalDpiX(); }
   int DpiY() const override { return printer_.logicalDpiY(); }
-  int PageWidth() const override { return printer_.width(); }
-  int PageHeight() const override { return printer_.height(); }
+  int PageWidth() const override {
+    return PrintsToFile() ? FileLayout().fullRectPixels(printer_.resolution()).width()
+                          : printer_.width();
+  }
+  int PageHeight() const override {
+    return PrintsToFile() ? FileLayout().fullRectPixels(printer_.resolution()).height()
+                          : printer_.height();
+  }
 
   QPainter* BeginDocument(const std::string& title) override {
     error_.clear();
@@ -54,7 +60,7 @@ class TQtPrinter : public IPrinter {
     buffer_->open(QIODevice::WriteOnly);
     pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
     pdf_->setResolution(printer_.resolution());
-    pdf_->setPageLayout(printer_.pageLayout());
+    pdf_->setPageLayout(FileLayout());
     pdf_->setTitle(QString::fromStdString(title));
     pdf_->setCreator("Quorel");
     if (!painter_.begin(pdf_.get())) return Failed("The PDF file cannot be made.");
@@ -103,6 +109,14 @@ class TQtPrinter : public IPrinter {
   }
 
  private:
+  // A PDF file's page is the whole sheet of the chosen paper; the print job keeps its margins.
+  QPageLayout FileLayout() const {
+    QPageLayout layout = printer_.pageLayout();
+    layout.setMinimumMargins(QMarginsF());
+    layout.setMargins(QMarginsF());
+    return layout;
+  }
+
   QPainter* Failed(const std::string& text) {
     error_ = text;
     return nullptr;

@@ -22,7 +22,8 @@ class IPrinter {
   virtual bool PrintsToFile() const = 0;
   virtual std::string OutputFile() const = 0;
   virtual void SetOutputFile(const std::string& path) = 0;
-  // Dots per inch and the printable page, in printer pixels.
+  // Dots per inch and the page the painter covers, in printer pixels: a printer's printable
+  // area inside its own margins, or a PDF file's whole sheet.
   virtual int DpiX() const = 0;
   virtual int DpiY() const = 0;
   virtual int PageWidth() const = 0;

@@ -186,6 +186,8 @@ void TPrintJob::LoadPrintText() {
     CopyText(0, doc_.LineCount() - 1);
   }
   memoOptions.Set(moLineNumbers, options_.Contains(poLineNumbers));
+  // Only the printed lines are numbered; the paper below the last one stays blank.
+  memoOptions.Include(moLimitLineNumbers);
   clone.SetOptions(memoOptions);
   clone.MemoSource().SetCaretPos(0, 0);
 }
@@ -207,8 +209,9 @@ void TPrintJob::CopyText(int first, int last) {
 
 bool TPrintJob::ComputePageLayout() {
   TVrelMemo& clone = *clone_;
-  TPrinterMetrics printer{printer_.DpiX(), printer_.DpiY(), printer_.PageWidth(),
-                          printer_.PageHeight()};
+  TPrinterMetrics printer{
+      printer_.DpiX(), printer_.DpiY(), printer_.PageWidth(), printer_.PageHeight(),
+      DefaultMargins(printer_.PrintsToFile(), printer_.DpiX(), printer_.DpiY())};
   TScreenMetrics screen{clone.logicalDpiX(), clone.logicalDpiY(), clone.LineHeight(),
                         clone.CharWidth(), clone.UseMonoFont};
   layout_ = quorel::ComputePageLayout(printer, screen, options_.Contains(poPrintHeader));
@@ -267,12 +270,14 @@ void TPrintJob::PrintHeader(int i) {
     canvas_->save();
     canvas_->setFont(header);
     canvas_->setPen(Qt::black);
-    const QRect line(0, 0, printer_.PageWidth(), layout_.HeaderHeight);
+    // The header's line starts at the margins' corner and ends at the right margin.
+    const TPageRect& paper = layout_.Paper;
+    const QRect line(paper.Left, paper.Top, paper.Width(), layout_.HeaderHeight);
     canvas_->drawText(line, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(title_));
     const QString number = QString::fromStdString(PageHeaderText(i + 1, pages_));
     const int width = QFontMetrics(header, canvas_->device()).horizontalAdvance(number);
-    const int left = PageNumberLeft(printer_.PageWidth(), width, static_cast<int>(number.size()));
-    canvas_->drawText(QRect(left, 0, printer_.PageWidth() - left, layout_.HeaderHeight),
+    const int left = PageNumberLeft(paper.Right, width, static_cast<int>(number.size()));
+    canvas_->drawText(QRect(left, paper.Top, paper.Right - left, layout_.HeaderHeight),
                       Qt::AlignLeft | Qt::AlignTop, number);
     canvas_->restore();
   }

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "print/pagelayout.h"
 #include "print/ui/memoprint.h"
@@ -246,6 +249,117 @@ TEST_F(PrintJob, LineNumbersPrintInTheirOwnColumn) {
   PrintDocument(*view, *numbered);
   EXPECT_GT(FirstInkColumn(plain->Pages[0]), FirstInkColumn(numbered->Pages[0]));
   EXPECT_FALSE(view->Options().Contains(moLineNumbers));
+}
+
+// The pixel rows [top, bottom] of each band of ink, top to bottom.
+std::vector<std::pair<int, int>> InkRows(const QImage& image) {
+  std::vector<std::pair<int, int>> bands;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) ink = Ink(image.pixel(x, y));
+    if (ink && !inBand) bands.push_back({y, y});
+    if (ink) bands.back().second = y;
+    inBand = ink;
+  }
+  return bands;
+}
+
+// The columns holding ink in pixel rows [top, bottom].
+std::vector<int> InkColumns(const QImage& image, std::pair<int, int> rows) {
+  std::vector<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = rows.first; y <= rows.second; ++y)
+      if (Ink(image.pixel(x, y))) {
+        columns.push_back(x);
+        break;
+      }
+  return columns;
+}
+
+TEST_F(PrintJob, OnlyThePrintedLinesAreNumbered) {
+  // Blank lines: all the ink on the page is line numbers.
+  Lines(3, "");
+  view->PrintOptions = {poLineNumbers};
+  auto whole = PrinterForRows(10);
+  PrintDocument(*view, *whole);
+  EXPECT_EQ(InkBands(whole->Pages[0]), 3);
+
+  // A selection of two of seven lines: two numbers, none below them.
+  Lines(7, "");
+  view->MemoSource().SetSelection(stStream, 0, 2, 0, 3);
+  view->PrintOptions = {poLineNumbers, poPrintSel};
+  auto selection = PrinterForRows(10);
+  PrintDocument(*view, *selection);
+  EXPECT_EQ(InkBands(selection->Pages[0]), 2);
+
+  // On the last of several pages the numbers stop with the text.
+  Lines(25, "");
+  view->PrintOptions = {poLineNumbers};
+  auto pages = PrinterForRows(10);
+  ASSERT_EQ(PrintDocument(*view, *pages).Pages, 3);
+  EXPECT_EQ(InkBands(pages->Pages[1]), 10);
+  EXPECT_EQ(InkBands(pages->Pages[2]), 5);
+}
+
+TEST_F(PrintJob, LineNumbersStandRightAlignedWithAGapBeforeTheText) {
+  Lines(12, "xxxx");
+  view->PrintOptions = {};
+  auto plain = PrinterForRows(20);
+  PrintDocument(*view, *plain);
+  view->PrintOptions = {poLineNumbers};
+  auto numbered = PrinterForRows(20);
+  PrintDocument(*view, *numbered);
+  const QImage& page = numbered->Pages[0];
+  const int cw = view->CharWidth();
+  // The text moves right by the column: two digits and a blank character.
+  const int textLeft = FirstInkColumn(plain->Pages[0]) + 3 * cw;
+  std::vector<std::pair<int, int>> rows = InkRows(page);
+  ASSERT_EQ(rows.size(), 12u);
+  std::vector<int> numberRight;
+  for (const auto& row : rows) {
+    std::vector<int> ink = InkColumns(page, row);
+    ASSERT_FALSE(ink.empty());
+    auto text = std::lower_bound(ink.begin(), ink.end(), textLeft);
+    ASSERT_NE(text, ink.end());
+    EXPECT_EQ(*text, textLeft);
+    ASSERT_NE(text, ink.begin()) << "no number before the text";
+    numberRight.push_back(*(text - 1));
+    // At least most of a character's width stays blank between number and text.
+    EXPECT_GE(textLeft - *(text - 1) - 1, 3 * cw / 4) << "cw " << cw;
+  }
+  // "1", "9", "10" and "12" all end at one column.
+  EXPECT_NEAR(numberRight[0], numberRight[9], 1);
+  EXPECT_NEAR(numberRight[8], numberRight[9], 1);
+  EXPECT_NEAR(numberRight[11], numberRight[9], 1);
+}
+
+TEST_F(PrintJob, APdfFileKeepsFifteenMillimetresAtEveryEdgeAndAPrinterItsOwn) {
+  Lines(100);
+  view->PrintOptions = {};
+  auto printer = PrinterForRows(45);
+  PrintDocument(*view, *printer);
+  const int base = FirstInkColumn(printer->Pages[0]);
+
+  // A4 at screen resolution; 15 mm of it are 15 / 25.4 inch.
+  const int dpi = view->logicalDpiY();
+  const int margin = 15 * dpi * 10 / 254;
+  auto file =
+      std::make_unique<test::TRecordingPrinter>(dpi, 210 * dpi * 10 / 254, 297 * dpi * 10 / 254);
+  file->ToFile = true;
+  PrintDocument(*view, *file);
+  const QImage& first = file->Pages[0];
+  EXPECT_NEAR(FirstInkColumn(first), margin + base, 1);
+  EXPECT_GE(FirstInkRow(first), margin + view->LineHeight());
+  std::vector<std::pair<int, int>> rows = InkRows(first);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LE(rows.back().second, first.height() - margin);
+  EXPECT_GE(rows.back().second, first.height() - margin - 2 * view->LineHeight());
+
+  // The dialog's left margin comes on top.
+  view->PrintIndent = 40;
+  PrintDocument(*view, *file);
+  EXPECT_NEAR(FirstInkColumn(file->Pages.back()), margin + base + 40, 1);
 }
 
 TEST_F(PrintJob, ProgressWindowCountsFourStepsAPageAndReportsTheJob) {

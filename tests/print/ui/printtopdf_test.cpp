@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/tempdir.h"
 
@@ -45,6 +49,41 @@ int PageCount(const std::string& pdf) {
 std::string PageText(const std::string& pdf, int page) {
   QString p = QString::number(page);
   return Run("pdftotext", {"-f", p, "-l", p, QString::fromStdString(pdf), "-"}).Out;
+}
+
+// Every page's text as it stands on the paper, one printed row a line.
+std::vector<std::string> LaidOutRows(const std::string& pdf) {
+  std::istringstream text(Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).Out);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(text, row);) {
+    std::erase(row, '\f');  // the end of a page
+    if (row.find_first_not_of(' ') != std::string::npos) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The first page at 60 dpi.
+QImage PagePicture(const std::string& pdf, const std::string& prefix) {
+  Run("pdftoppm", {"-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(pdf),
+                   QString::fromStdString(prefix)});
+  return QImage(QString::fromStdString(prefix + ".ppm"));
+}
+
+// The box around everything darker than paper white.
+QRect InkBox(const QImage& page) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A page of `lines` lines, each but the first two and the last two a paragraph.
+std::string NumberedPage(int lines) {
+  std::string text = "<!DOCTYPE html>\r\n<html>\r\n";
+  for (int i = 4; i < lines; ++i)
+    text += "<p>Paragraph " + std::to_string(i - 3) + " of the page</p>\r\n";
+  return text + "</html>\r\n<!-- end -->\r\n";
 }
 
 int BluePixels(const std::string& pdf, const std::string& prefix) {
@@ -110,6 +149,51 @@ TEST_F(PrintToPdf, LineNumbersAndNoWrap) {
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   std::string text = PageText(pdf, 1);
   EXPECT_EQ(text.rfind("1\n", 0), 0u) << text.substr(0, 80);
+}
+
+TEST_F(PrintToPdf, EveryLineNumberedOnceAsOneNumberBeforeItsText) {
+  for (int lines : {15, 202}) {
+    SCOPED_TRACE(lines);
+    std::string html = dir.File("numbered" + std::to_string(lines) + ".html");
+    test::WriteBytes(html, NumberedPage(lines));
+    std::string pdf = dir.File("numbered" + std::to_string(lines) + ".pdf");
+    TRun run =
+        Quorel({QString::fromStdString(pdf), "--line-numbers", QString::fromStdString(html)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    // Each row: its number, at least one blank, then the line's text starting with "<".
+    const std::regex row(R"(^ *([0-9]+) +<.*$)");
+    std::vector<int> numbers;
+    for (const std::string& text : LaidOutRows(pdf)) {
+      std::smatch match;
+      ASSERT_TRUE(std::regex_match(text, match, row)) << "\"" << text << "\"";
+      numbers.push_back(std::stoi(match[1]));
+    }
+    std::vector<int> expected(static_cast<size_t>(lines));
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(numbers, expected);
+  }
+}
+
+TEST_F(PrintToPdf, TheTextKeepsFifteenMillimetresFromThePapersEdges) {
+  std::string pdf = dir.File("margins.pdf");
+  TRun run = Quorel({QString::fromStdString(pdf), QString::fromStdString(page)});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err;
+  QImage picture = PagePicture(pdf, dir.File("margins"));
+  ASSERT_FALSE(picture.isNull());
+  // 15 mm at 60 dpi are 35.4 pixels; the page is full, so the text reaches the bottom margin.
+  QRect ink = InkBox(picture);
+  EXPECT_NEAR(ink.left(), 35, 2);
+  EXPECT_GE(ink.top(), 35);
+  EXPECT_LE(ink.top(), 42);
+  EXPECT_LE(ink.bottom(), picture.height() - 35);
+  EXPECT_GE(ink.bottom(), picture.height() - 48);
+  // The print dialog's left margin (in screen pixels, here an inch) comes on top.
+  std::string indented = dir.File("indented.pdf");
+  ASSERT_EQ(
+      Quorel({QString::fromStdString(indented), "--margin", "96", QString::fromStdString(page)})
+          .ExitCode,
+      0);
+  EXPECT_NEAR(InkBox(PagePicture(indented, dir.File("indented"))).left(), 35 + 60, 3);
 }
 
 TEST_F(PrintToPdf, BadCommandLinesFailWithAMessageAndWriteNothing) {
