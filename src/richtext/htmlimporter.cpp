@@ -4,6 +4,8 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/encoding.h"
@@ -157,18 +159,25 @@ int ColourValue(std::string_view v) {
   return rgb;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-  size_t at = s.find(from);
-  if (at == std::string::npos) return;
+// The five references the reader knows, each read once where it stands: "&amp;lt;" is the text
+// "&lt;" and "&amp;quot;" the text "&quot;"; any other reference stays as written.
+std::string DecodeReferences(std::string_view s) {
+  static constexpr std::pair<std::string_view, char> kReferences[] = {
+      {"&nbsp;", ' '}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}};
   std::string out;
   out.reserve(s.size());
   size_t done = 0;
-  for (; at != std::string::npos; at = s.find(from, done)) {
-    out.append(s, done, at - done).append(to);
-    done = at + from.size();
+  for (size_t at = s.find('&'); at != std::string_view::npos; at = s.find('&', at + 1)) {
+    for (const auto& [name, c] : kReferences) {
+      if (s.compare(at, name.size(), name) != 0) continue;
+      out.append(s, done, at - done).push_back(c);
+      done = at + name.size();
+      at = done - 1;
+      break;
+    }
   }
   out.append(s, done);
-  s = std::move(out);
+  return out;
 }
 
 struct TAttribute {
@@ -262,12 +271,7 @@ class THtmlReading {
     }
     // Tested before the entities are read: a "&nbsp;" is text.
     const bool blanksOnly = s.find_first_not_of(' ') == std::string::npos;
-    // In this order, each over the whole text: "&amp;lt;" is the text "&lt;".
-    ReplaceAll(s, "&nbsp;", " ");
-    ReplaceAll(s, "&lt;", "<");
-    ReplaceAll(s, "&gt;", ">");
-    ReplaceAll(s, "&amp;", "&");
-    ReplaceAll(s, "&quot;", "\"");
+    s = DecodeReferences(s);
     if (pendingBlank_ && !skipBlanks_) s.insert(0, 1, ' ');
     pendingBlank_ = false;
     if (s.empty()) return;

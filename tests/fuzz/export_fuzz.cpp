@@ -33,13 +33,6 @@ std::string ReadBack(TVrelImporter& importer, std::string_view exported, bool ut
   return text;
 }
 
-// The HTML reader replaces its entities one after the other, "&quot;" after "&amp;": text that
-// holds "&quot;" itself is written as "&amp;quot;" and comes back as a double quote.
-void QuotesAsRead(std::string& text) {
-  for (size_t at = text.find("&quot;"); at != std::string::npos; at = text.find("&quot;", at + 1))
-    text.replace(at, 6, "\"");
-}
-
 // The lines joined by LF, without the control characters other than tab, which the readers
 // take for no text; in a UTF-8 document a stray byte (one that begins no character) is read
 // back as the character it stands for in Windows-1252.
@@ -79,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TVrelHTMLImporter html;
   const std::string htmlText = ReadBack(html, ExportHtml(source), utf8);
-  std::string shown = Joined(store, [&](int y) { return store.Line(y); });
-  QuotesAsRead(shown);
-  if (htmlText != shown) __builtin_trap();
+  if (htmlText != Joined(store, [&](int y) { return store.Line(y); })) __builtin_trap();
   store.SetSyntaxParser(nullptr);
   return 0;
 }

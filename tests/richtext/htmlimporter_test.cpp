@@ -56,6 +56,8 @@ TEST(HtmlText, ASourceLineBreakIsOneBlank) {
 
 TEST(HtmlText, EntitiesDigitsAndStrayBrackets) {
   EXPECT_EQ(TextOf(Read("&amp;lt; &copy; &#169;")), "&lt; &copy; &#169;");
+  // Each reference is read once: a page about markup keeps the references it shows.
+  EXPECT_EQ(TextOf(Read("&amp;quot; &amp;amp; &amp;nbsp;")), "&quot; &amp; &nbsp;");
   EXPECT_EQ(TextOf(Read("&nbsp;&lt;&gt;&quot;&amp;")), " <>\"&");
   auto pieces = Read("<b>3.14 m</b>");
   ASSERT_EQ(pieces.size(), 1u);
