@@ -50,11 +50,17 @@ void TForm1::SetUpDocument() {
     return ShowFileElsewhere(fileName);
   };
   Document.OnNote = [this](const std::string& text) { ShowStatusNote(Q(text)); };
-  Document.OnLoadingText = [this] {
+  Document.OnLoadingText = [this](const std::string& fileName) {
     LeaveRtfDocument();
+    UseSchemeOfFile(fileName);
     if (Settings.Highlighting) MemoSource1.SetSyntaxParser(&SyntaxParser1);
   };
-  Document.OnClearing = [this] { LeaveRtfDocument(); };
+  // A new document takes the scheme of untitled documents.
+  Document.OnClearing = [this] {
+    LeaveRtfDocument();
+    SchemeChosenFor.clear();
+    LoadStoredScheme();
+  };
   Document.LoadFormatted = [this](const std::string& fileName) { LoadRtfDocument(fileName); };
   Document.IsFormatted = [this] { return IsRtfDocument(); };
   // A formatted document is written as RTF, so its formatting survives the save.

@@ -40,30 +40,29 @@ void TForm1::N8pt1Click(int size) {
 
 void TForm1::Parser1Click() {
   Commands["None4"]->setChecked(!Settings.Highlighting);
-  if (!Settings.Highlighting) Settings.CurrentSyntaxScheme = "None";
-  Commands["Default1"]->setChecked(Settings.CurrentSyntaxScheme == "Default");
-  Commands["RichTextFormat1"]->setChecked(Settings.CurrentSyntaxScheme == "RTF");
+  if (!Settings.Highlighting) DocumentScheme = "None";
+  Commands["Default1"]->setChecked(DocumentScheme == "Default");
+  Commands["RichTextFormat1"]->setChecked(DocumentScheme == "RTF");
   QList<QAction*> items = Commands.Menu("Parser1")->actions();
   for (qsizetype i = 5; i < items.size(); ++i) {
     QAction* scheme = items[i];
     scheme->setChecked(Settings.Highlighting && !Commands["Default1"]->isChecked() &&
-                       SchemeCaption(scheme) == Settings.CurrentSyntaxScheme);
+                       SchemeCaption(scheme) == DocumentScheme);
   }
 }
 
 void TForm1::None4Click() {
   MemoSource1.SetSyntaxParser(nullptr);
-  Settings.CurrentSyntaxScheme = "None";
-  Settings.SyntaxSchemeLocation = "None";
+  SetDocumentScheme("None", "None");
   Settings.Highlighting = false;
+  KeepChosenScheme();
 }
 
 void TForm1::Default1Click() {
   Settings.Highlighting = true;
-  SyntaxParser1.SyntaxScheme().Assign(DefaultParser.SyntaxScheme());
+  UseBuiltInScheme();
   MemoSource1.SetSyntaxParser(&SyntaxParser1);
-  Settings.CurrentSyntaxScheme = "Default";
-  Settings.SyntaxSchemeLocation = "Default";
+  KeepChosenScheme();
 }
 
 // ---- View menu ----

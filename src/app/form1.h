@@ -221,15 +221,40 @@ class TForm1 : public QMainWindow {
   void Parser1Click();
   void Wrap1Click();
   void None4Click();
-  // Parser submenu (parsermenu.cpp): the schemes of the program's Syntax folder.
+  // Parser submenu (parsermenu.cpp): the schemes of the program's Syntax folder and the user's
+  // changed copies of them.
   std::string SyntaxFolder() const;
+  std::string UserSyntaxFolder() const;
+  std::map<std::string, std::string> SchemeFiles();
   bool FillParserMenu();
+  // Lists the scheme items anew; true when there is at least one.
+  bool FillSchemeItems();
   void RichTextFormat1Click(QAction* item);
+  void LoadUserBuiltInScheme();
   void LoadStoredScheme();
   void RestoreDefaultScheme();
+  void UseBuiltInScheme();
   // A scheme item's scheme name and file.
   static std::string SchemeCaption(const QAction* item);
   static std::string SchemePath(const QAction* item);
+  // The scheme item read from a file of that name, or null.
+  QAction* SchemeItemOfFile(const std::string& fileName);
+  // The scheme of the document shown: the name the Parser menu checks ("Default", "None",
+  // "RTF" or a scheme's name) and its file ("Default" and "None" for those two). The stored
+  // CurrentSyntaxScheme and SyntaxSchemeLocation are the scheme of untitled documents.
+  std::string DocumentScheme = "Default";
+  std::string DocumentSchemeLocation = "Default";
+  void SetDocumentScheme(const std::string& name, const std::string& location);
+  // The file the Parser menu's choice was made for ("" when the scheme came by itself).
+  std::string SchemeChosenFor;
+  void KeepChosenScheme();
+  // Colours a file about to be loaded with its extension's scheme.
+  void UseSchemeOfFile(const std::string& fileName);
+  // The name of the file (in a Syntax folder) of the scheme in SyntaxParser1, under which the
+  // user's copy of it is kept.
+  std::string WorkingSchemeFile = "HTML.sch";
+  // Keeps a scheme applied in the scheme editor as the user's copy.
+  void KeepUserScheme(const TSyntaxScheme& scheme);
   void Default1Click();
   // "Scheme &Editor...": the scheme editor in a window of its own on the working scheme (the
   // preferences will hold it on a page of their own).

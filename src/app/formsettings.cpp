@@ -56,7 +56,8 @@ void TForm1::ReadSettings() {
   ApplyFileLayout();
   ReadCurrentFolder();
 
-  Commands["N7"]->setVisible(FillParserMenu());
+  LoadUserBuiltInScheme();
+  FillParserMenu();
   LoadStoredScheme();
 
   TMemoOptions options = VrelMemo1->Options();

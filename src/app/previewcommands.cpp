@@ -1,6 +1,6 @@
 // Showing the document in a browser (the desktop's default one or one of three the user named),
-// compiling a Java source in a terminal that stays open, showing a compiled applet through a
-// small page, and the help page.
+// compiling a Java source and running a compiled Java program in a terminal that stays open,
+// showing a compiled applet through a small page, and the help page.
 #include "app/previewcommands.h"
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "app/javaclass.h"
 #include "app/recentfiles.h"
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
@@ -64,7 +65,7 @@ void TPreviewCommands::AddCommands() {
          .Enabled = [this] { return textChangedOnce_; }});
   c.Add({.Name = "ToolButton23",
          .Caption = "Run Java",
-         .Hint = "Run Compiled Applet in Browser",
+         .Hint = "Run Compiled Java Program or Applet",
          .Image = 14,
          .Run = [this] { ToolButton23Click(); },
          .Enabled = [this] { return textChangedOnce_; }});
@@ -206,22 +207,38 @@ void TPreviewCommands::ToolButton22Click() {
     compiler = picker.FileName;
     settings.WriteString("JavaCompiler", compiler);
   }
-  // A terminal that shows the compiler's output and stays open until Enter is pressed.
-  std::string script = ShellWord(compiler) + " " + ShellWord(parts_.Document.Name()) +
-                       "; echo; echo Press Enter to close this window.; read line";
+  // The box shows the very command line first.
+  RunInTerminal(ShellWord(compiler) + " " + ShellWord(parts_.Document.Name()), "the Java compiler",
+                true);
+}
+
+// The folder of the compiler the user chose, where the JDK's launcher sits beside it; else the
+// launcher the PATH finds.
+std::string TPreviewCommands::JavaLauncher() {
+  std::string compiler = parts_.Services.Settings->ReadString("JavaCompiler").value_or("");
+  if (!compiler.empty() && parts_.Services.Files->IsFile(FolderOf(compiler) + "java"))
+    return FolderOf(compiler) + "java";
+  return parts_.Services.Processes->FindProgram("java");
+}
+
+bool TPreviewCommands::RunInTerminal(const std::string& command, const std::string& what,
+                                     bool showCommand) {
+  // A terminal that shows the program's output and stays open until Enter is pressed.
+  std::string script = command + "; echo; echo Press Enter to close this window.; read line";
   std::string terminal = parts_.Services.Processes->FindProgram("x-terminal-emulator");
   if (terminal.empty()) terminal = parts_.Services.Processes->FindProgram("xterm");
   if (terminal.empty()) {
-    parts_.Warn(
-        "No terminal window program was found to run the Java compiler in (x-terminal-emulator "
-        "or xterm)!");
-    return;
+    parts_.Warn("No terminal window program was found to run " + what +
+                " in (x-terminal-emulator or xterm)!");
+    return false;
   }
   std::vector<std::string> arguments = {"-e", "sh", "-c", script};
-  std::string command = terminal + " -e sh -c " + ShellWord(script);
-  parts_.Services.Dialogs->MessageBox(platform::mkInformation, command, platform::mbOK);
-  if (!parts_.Services.Processes->LaunchSimple(terminal, arguments))
-    parts_.Warn("Unable to start " + terminal + " to run the Java compiler!");
+  if (showCommand)
+    parts_.Services.Dialogs->MessageBox(
+        platform::mkInformation, terminal + " -e sh -c " + ShellWord(script), platform::mbOK);
+  if (parts_.Services.Processes->LaunchSimple(terminal, arguments)) return true;
+  parts_.Warn("Unable to start " + terminal + " to run " + what + "!");
+  return false;
 }
 
 void TPreviewCommands::ToolButton23Click() {
@@ -239,6 +256,24 @@ void TPreviewCommands::ToolButton23Click() {
   platform::IFileSystem& files = *parts_.Services.Files;
   if (!files.IsFile(classFile)) {
     parts_.Warn(classFile + " file does not exist!\r\rPlease compile first!!");
+    return;
+  }
+  // A class with a main method is a program: the launcher runs it with its folder as the class
+  // path. Only an applet goes to the browser through a page.
+  std::string classBytes;
+  try {
+    classBytes = files.ReadWholeFile(classFile);
+  } catch (const std::exception&) {
+    // Unreadable: it cannot be told to be a program, so it is shown as an applet.
+  }
+  if (HasMainMethod(classBytes)) {
+    std::string java = JavaLauncher();
+    if (java.empty()) {
+      parts_.Warn("No java program was found to run " + classFile + " with!");
+      return;
+    }
+    RunInTerminal(ShellWord(java) + " -cp " + ShellWord(FolderOf(document)) + " " + ShellWord(base),
+                  base, false);
     return;
   }
   if (!files.Exists(page) && !files.Exists(page + "l")) {

@@ -1,6 +1,6 @@
 // Showing the document in a browser (the desktop's default one or one of three the user named),
-// compiling a Java source in a terminal that stays open, showing a compiled applet through a
-// small page, and the help page: their commands and what they run.
+// compiling a Java source and running a compiled program in a terminal that stays open, showing
+// a compiled applet through a small page, and the help page: their commands and what they run.
 #pragma once
 
 #include <functional>
@@ -31,7 +31,8 @@ class TPreviewCommands {
   void ToolButton16Click(int target);
   // "Compile": the Java compiler on the document, in a terminal that stays open.
   void ToolButton22Click();
-  // "Run Java": the compiled applet's page in the browser, written when there is none.
+  // "Run Java": a compiled program (a class with a main method) in a terminal that stays open;
+  // an applet's page in the browser, written when there is none.
   void ToolButton23Click();
   // "&Help": the help page in the browser.
   void Help1Click();
@@ -44,6 +45,12 @@ class TPreviewCommands {
   bool PrepareModifiedPreview(bool& useTemp);
   // The document's text in the user's Temp.html; false (with a warning) when it cannot be made.
   bool WritePreviewFile();
+  // Runs the shell `command` in a terminal window that stays open until Enter is pressed, after
+  // showing the command line when `showCommand`; false (with a warning naming `what`) when no
+  // terminal can be started.
+  bool RunInTerminal(const std::string& command, const std::string& what, bool showCommand);
+  // The Java launcher for running compiled programs; "" when there is none.
+  std::string JavaLauncher();
 
   TMainParts& parts_;
   bool textChangedOnce_ = false;

@@ -17,7 +17,7 @@ void TForm1::LoadRtfDocument(const std::string& fileName) {
 
 void TForm1::LoadRtfData(std::string_view data) {
   if (!IsRtfDocument()) {
-    SchemeBeforeRtf = Settings.CurrentSyntaxScheme;
+    SchemeBeforeRtf = DocumentScheme;
     VrelMemo1->CreateAttributeParser();
   }
   // RTF holds Unicode text, which a UTF-8 document keeps whole.
@@ -25,14 +25,14 @@ void TForm1::LoadRtfData(std::string_view data) {
   TImportTarget target = VrelMemo1->ImportTarget();
   LoadRtfInto(target, data);
   for (QAction* item : Commands.Menu("Parser1")->actions()) item->setChecked(false);
-  Settings.CurrentSyntaxScheme = "RTF";
+  DocumentScheme = "RTF";
   Commands["RichTextFormat1"]->setChecked(true);
 }
 
 void TForm1::LeaveRtfDocument() {
   if (!IsRtfDocument()) return;
   MemoSource1.SetSyntaxParser(Settings.Highlighting ? &SyntaxParser1 : nullptr);
-  if (Settings.CurrentSyntaxScheme == "RTF") Settings.CurrentSyntaxScheme = SchemeBeforeRtf;
+  if (DocumentScheme == "RTF") DocumentScheme = SchemeBeforeRtf;
 }
 
 }  // namespace quorel

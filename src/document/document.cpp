@@ -145,7 +145,7 @@ void TDocument::Open(std::string fileName) {
     if (LoadFormatted && LowerExtensionOf(fileName) == ".rtf") {
       LoadFormatted(fileName);
     } else {
-      if (OnLoadingText) OnLoadingText();
+      if (OnLoadingText) OnLoadingText(fileName);
       store_.LoadFromFile(fileName);
       FollowIndentation(fileName);
     }

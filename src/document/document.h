@@ -62,9 +62,9 @@ class TDocument {
   std::function<void(bool fromSave, bool fromOpen)> OnUpdateFolders;
   // The document's name is due at the top of the recent-file list.
   std::function<void()> OnRecentFile;
-  // Plain text is about to be loaded: the window leaves a formatted document and picks the
-  // highlighter.
-  std::function<void()> OnLoadingText;
+  // Plain text is about to be loaded from `fileName`: the window leaves a formatted document
+  // and picks the highlighter and its scheme.
+  std::function<void(const std::string& fileName)> OnLoadingText;
   // The document is about to be cleared: the window leaves a formatted document.
   std::function<void()> OnClearing;
   // Whether the command being run asks for a new window (Ctrl held while clicking it); unset,

@@ -36,11 +36,11 @@ TSideFiles::TSideFiles(IFileSystem& files, std::string userFolder, std::string p
       programFolder_(std::move(programFolder)),
       installedFolder_(InstalledDataFolder(programFolder_)) {}
 
-std::string TSideFiles::Find(const std::string& name, bool folder) const {
+std::string TSideFiles::Find(const std::string& name, bool folder, bool user) const {
   auto exists = [&](const std::string& path) {
     return folder ? files_.IsFolder(path) : files_.IsFile(path);
   };
-  if (!userFolder_.empty() && exists(WritePath(name))) return WritePath(name);
+  if (user && !userFolder_.empty() && exists(WritePath(name))) return WritePath(name);
   bool installed = !installedFolder_.empty() && files_.IsFolder(installedFolder_);
   if (installed && exists(Join(installedFolder_, name))) return Join(installedFolder_, name);
   std::string beside = Join(programFolder_, name);
@@ -52,12 +52,17 @@ std::string TSideFiles::ReadPath(const std::string& name) const { return Find(na
 
 std::string TSideFiles::ReadFolder(const std::string& name) const { return Find(name, true); }
 
+std::string TSideFiles::ShippedFolder(const std::string& name) const {
+  return Find(name, true, false);
+}
+
 std::string TSideFiles::WritePath(const std::string& name) const { return Join(userFolder_, name); }
 
 std::string TSideFiles::Write(const std::string& name, std::string_view data) {
   std::string path = WritePath(name);
-  if (userFolder_.empty() || !files_.CreateFolders(userFolder_))
-    throw EFileError("Can't create folder " + userFolder_ + " for " + path);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (userFolder_.empty() || !files_.CreateFolders(folder))
+    throw EFileError("Can't create folder " + folder + " for " + path);
   try {
     SafeWriteFile(files_, path, data);
   } catch (const EFileError& e) {

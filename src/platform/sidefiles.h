@@ -25,15 +25,20 @@ class TSideFiles {
   std::string ReadPath(const std::string& name) const;
   // The same for a folder of side files (the first that exists of the three places).
   std::string ReadFolder(const std::string& name) const;
+  // The folder `name` as the program ships it: the installed one, else the one beside the
+  // program, never the user's.
+  std::string ShippedFolder(const std::string& name) const;
   // Where `name` is written: in the user's folder.
   std::string WritePath(const std::string& name) const;
-  // Writes `name` in the user's folder through the safe write, making the folder on first use.
+  // Writes `name` (which may name a subfolder, "Syntax/CSS.sch") in the user's folder through
+  // the safe write, making the folders on first use.
   // Returns the path written. Throws EFileError naming the real path when it fails.
   std::string Write(const std::string& name, std::string_view data);
 
  private:
-  // The first of the three places holding `name`, as a folder when `folder`, else as a file.
-  std::string Find(const std::string& name, bool folder) const;
+  // The first of the three places holding `name`, as a folder when `folder`, else as a file;
+  // the user's folder only when `user`.
+  std::string Find(const std::string& name, bool folder, bool user = true) const;
 
   IFileSystem& files_;
   std::string userFolder_;

@@ -61,6 +61,13 @@ TEST_F(SideFiles, AnInstalledProgramReadsItsDataFolderBeforeTheProgramFolder) {
   EXPECT_EQ(side.ReadFolder("Syntax"), data + "/Syntax");
   std::filesystem::remove_all(data + "/Syntax");
   EXPECT_EQ(side.ReadFolder("Syntax"), program + "/Syntax");
+  // The shipped folder is never the user's.
+  std::filesystem::remove(user + "/Syntax");
+  std::filesystem::create_directories(user + "/Syntax");
+  EXPECT_EQ(side.ReadFolder("Syntax"), user + "/Syntax");
+  EXPECT_EQ(side.ShippedFolder("Syntax"), program + "/Syntax");
+  std::filesystem::create_directories(data + "/Syntax");
+  EXPECT_EQ(side.ShippedFolder("Syntax"), data + "/Syntax");
 }
 
 TEST_F(SideFiles, TheInstalledFolderFollowsTheProgramWhereverItIs) {
@@ -81,6 +88,9 @@ TEST_F(SideFiles, WritingMakesTheUsersFolderAndLeavesTheProgramFolderAlone) {
   side.Write("Custom.txt", "changed");
   EXPECT_EQ(ReadBytes(user + "/Custom.txt"), "changed");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program), {}), 1);
+  // A name in a subfolder makes the subfolder too.
+  EXPECT_EQ(side.Write("Syntax/CSS.sch", "scheme"), user + "/Syntax/CSS.sch");
+  EXPECT_EQ(ReadBytes(user + "/Syntax/CSS.sch"), "scheme");
 }
 
 TEST_F(SideFiles, AFailedWriteNamesTheRealPathAndKeepsTheOldFile) {

@@ -183,7 +183,9 @@ void TSyntaxEdForm::ApplyButClick() {
   // The block order follows the tree now; the selection follows its block.
   FillTree();
   FillPages();
-  if (edited_) edited_->Assign(work_);
+  if (!edited_) return;
+  edited_->Assign(work_);
+  if (OnApplied) OnApplied(*edited_);
 }
 
 void TSyntaxEdForm::OkButClick() {

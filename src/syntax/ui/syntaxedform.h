@@ -48,6 +48,8 @@ class TSyntaxEdForm : public QWidget {
   std::vector<std::string> TextStyleNames;
   std::string DefaultFontName = "Courier New";
   int DefaultFontSize = 10;
+  // Told after OK and Apply have put the working copy into the edited scheme.
+  std::function<void(const TSyntaxScheme& applied)> OnApplied;
   // Asked after OK and Cancel (a window of its own closes; embedded it does nothing).
   std::function<void(bool ok)> OnClose;
 

@@ -207,7 +207,7 @@ TEST_F(FormSettings, TheToolbarHasItsButtonsInOrderWithPictures) {
                                              "Preview in Browser",
                                              "-",
                                              "Execute Java Compiler",
-                                             "Run Compiled Applet in Browser",
+                                             "Run Compiled Java Program or Applet",
                                              "-",
                                              "Exit Program"}));
   for (QAction* off : {Command("ToolButton3"), Command("ToolButton5"), Command("ToolButton6"),

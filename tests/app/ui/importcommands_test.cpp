@@ -69,11 +69,11 @@ TEST_F(ImportCommands, AnRtfFileOpensWithItsFormattingAndSavesAsRtf) {
   Open(dir.File("missing.rtf"));  // nothing changes but the message
   EXPECT_EQ(LastMessage(), "Unable to open the File - \r\r" + dir.File("missing.rtf"));
   EXPECT_EQ(form->MemoSource1.SyntaxParser(), &form->SyntaxParser1);
-  EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "Default");
+  EXPECT_EQ(DocumentScheme(), "Default");
   std::string file = dir.File("Letter.RTF");
   WriteBytes(file, kRtf);
   Open(file);
-  EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "RTF");
+  EXPECT_EQ(DocumentScheme(), "RTF");
   OpenMenu("Parser1");
   EXPECT_TRUE(Command("RichTextFormat1")->isChecked());
   EXPECT_FALSE(Command("Default1")->isChecked());
@@ -109,7 +109,7 @@ TEST_F(ImportCommands, AnRtfFileOpensWithItsFormattingAndSavesAsRtf) {
   WriteBytes(page, "<p>x</p>");
   Open(page);
   EXPECT_EQ(form->MemoSource1.SyntaxParser(), &form->SyntaxParser1);
-  EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "Default");
+  EXPECT_EQ(DocumentScheme(), "Default");
 }
 
 TEST_F(ImportCommands, RichTextIsPastedWithItsFormattingOnlyInAFormattedDocument) {

@@ -64,6 +64,10 @@ class TMainWindowDriver {
   // A Parser menu item's scheme name and file.
   static std::string SchemeCaption(const QAction* item) { return TForm1::SchemeCaption(item); }
   static std::string SchemePath(const QAction* item) { return TForm1::SchemePath(item); }
+  // The scheme the document is coloured with, as the Parser menu checks it ("Default", "None",
+  // "RTF" or a scheme's name), and the scheme's name in the working parser.
+  const std::string& DocumentScheme() const { return form->DocumentScheme; }
+  const std::string& WorkingSchemeName() const { return form->SyntaxParser1.SyntaxScheme().Name; }
 
   // ---- What the window shows ----
   std::string Caption() const { return form->windowTitle().toStdString(); }

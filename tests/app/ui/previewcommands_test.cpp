@@ -155,6 +155,51 @@ TEST_F(Preview, RunJavaWritesTheAppletPageOrUsesTheOneThere) {
   EXPECT_EQ(LastMessage(), "You must have a java file open that you have compiled!");
 }
 
+TEST_F(Preview, RunJavaStartsAProgramWithAMainMethodInATerminal) {
+  std::filesystem::create_directories(dir.File("my work"));
+  std::filesystem::copy_file(std::string(QUOREL_TEST_DATA_DIR) + "/java/Hello.class",
+                             dir.File("my work/Hello.class"));
+  WriteBytes(dir.File("my work/Hello.java"), "public class Hello {}");
+  Open(dir.File("my work/Hello.java"));
+  processes.OnPath["x-terminal-emulator"] = "/usr/bin/x-terminal-emulator";
+  processes.OnPath["java"] = "/usr/bin/java";
+  Run("ToolButton23");
+  // The launcher with the source's folder as the class path, in a terminal that stays open;
+  // no page is written or opened.
+  ASSERT_EQ(processes.Launches.size(), 1u);
+  EXPECT_EQ(processes.Launches[0].Program, "/usr/bin/x-terminal-emulator");
+  EXPECT_EQ(processes.Launches[0].Arguments,
+            (std::vector<std::string>{"-e", "sh", "-c",
+                                      "/usr/bin/java -cp '" + dir.File("my work") +
+                                          "/' Hello; echo; echo Press Enter to close this "
+                                          "window.; read line"}));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("my work/Hello.htm")));
+  EXPECT_TRUE(shell.Opened.empty());
+  EXPECT_TRUE(dialogs.Messages().empty());
+
+  // The launcher beside the chosen compiler wins over the one on the PATH.
+  std::filesystem::create_directories(dir.File("jdk/bin"));
+  WriteBytes(dir.File("jdk/bin/javac"), "#!/bin/sh\n");
+  WriteBytes(dir.File("jdk/bin/java"), "#!/bin/sh\n");
+  settings.WriteString("JavaCompiler", dir.File("jdk/bin/javac"));
+  Run("ToolButton23");
+  EXPECT_EQ(processes.Launches.back().Arguments[3].rfind(dir.File("jdk/bin/java") + " -cp ", 0),
+            0u);
+
+  // Without a launcher or a terminal, the warning says what is missing.
+  settings.WriteString("JavaCompiler", "");
+  processes.OnPath.erase("java");
+  Run("ToolButton23");
+  EXPECT_EQ(LastMessage(),
+            "No java program was found to run " + dir.File("my work/Hello.class") + " with!");
+  processes.OnPath["java"] = "/usr/bin/java";
+  processes.OnPath.erase("x-terminal-emulator");
+  Run("ToolButton23");
+  EXPECT_EQ(LastMessage(),
+            "No terminal window program was found to run Hello in (x-terminal-emulator or xterm)!");
+  EXPECT_EQ(processes.Launches.size(), 2u);
+}
+
 TEST_F(Preview, CompileShowsTheCommandThenRunsItInATerminal) {
   std::string javac = dir.File("jdk/bin/javac");
   std::filesystem::create_directories(dir.File("jdk/bin"));

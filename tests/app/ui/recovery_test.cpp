@@ -308,7 +308,7 @@ TEST_F(Recovery, AFormattedDocumentComesBackFormatted) {
   Journals().OfferRecoveredText();
   EXPECT_EQ(form->MemoSource1.SaveToString(), "bold words");
   EXPECT_TRUE(Command("RichTextFormat1")->isChecked());
-  EXPECT_EQ(form->Settings.CurrentSyntaxScheme, "RTF");
+  EXPECT_EQ(DocumentScheme(), "RTF");
   EXPECT_EQ(Panel(2), "Modified");
   // Its journal is the RTF it saves as, with the formatting.
   Type("more ");
