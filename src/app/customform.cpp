@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "app/toolbarimages.h"
+#include "engine/pathtext.h"
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
 #include "platform/qt/placement.h"
@@ -137,7 +138,7 @@ void TCustomForm1::LoadCustomText() {
       MemoSource1.LoadFromFile(source);
     } catch (const std::exception&) {
       loadFailed_ = true;
-      Warn("Unable to Open the File - \r\r" + source);
+      Warn("Unable to Open the File - \r\r" + ShortenedPath(source));
     }
   } else {
     // A new custom text is UTF-8 with CR LF, like a new document.
@@ -156,14 +157,14 @@ void TCustomForm1::FormClose() {
   if (loadFailed_ && !MemoSource1.Modified()) return;  // nothing read, nothing to write back
   // The safe write would replace a read-only file by renaming over it: refuse as the file asks.
   if (files.IsFile(CustomFileName) && files.IsReadOnly(CustomFileName)) {
-    Warn(CustomFileName + " - This File is read only and can not be saved!!");
+    Warn(ShortenedPath(CustomFileName) + " - This File is read only and can not be saved!!");
     unsaved_ = true;
     return;
   }
   try {
     CustomFileName = sideFiles_.Write("Custom.txt", MemoSource1.SaveToString());
   } catch (const std::exception&) {
-    Warn("Unable to Save the File - " + CustomFileName + "!!");
+    Warn("Unable to Save the File - " + ShortenedPath(CustomFileName) + "!!");
     unsaved_ = true;
     return;
   }

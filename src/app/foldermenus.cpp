@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "app/recentfiles.h"
 #include "engine/casemap.h"
+#include "engine/pathtext.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
 #include "platform/services.h"
@@ -87,7 +88,7 @@ void TForm1::FileName1Click(QAction* item) {
     return;
   }
   if (!services_.Files->Exists(entry))
-    Warn("File Does Not Exist  -  " + entry);
+    Warn("File Does Not Exist  -  " + ShortenedPath(entry));
   else if (AskToSave("Do you wish to save this file? - \r\r"))
     OpenDocument(entry);
   AddToRecentFiles();

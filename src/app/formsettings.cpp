@@ -6,11 +6,15 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QToolBar>
+#include <algorithm>
 
 #include "app/form1.h"
 #include "app/recentfiles.h"
+#include "app/windowplaces.h"
+#include "engine/pathtext.h"
 #include "engine/strings.h"
 #include "platform/clipboard.h"
+#include "platform/fileerror.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
 #include "platform/services.h"
@@ -25,11 +29,29 @@ void TForm1::ReadPopupList() {
   std::string text;
   PopupList.clear();
   PopupLoaded = false;
-  if (!services_.Files->IsFile(path)) return;
+  // Said once, here, rather than each time "<" finds no list to offer.
+  const std::string instead = ". Typing \"<\" offers no tag completions until it is mended.";
+  if (services_.Files->IsFolder(path)) {
+    Warn("Unable to read the tag completions file " + ShortenedPath(path) + ": it is a folder" +
+         instead);
+    return;
+  }
+  if (!services_.Files->IsFile(path)) return;  // none shipped: nothing to offer, nothing wrong
   try {
     text = services_.Files->ReadWholeFile(path);
-  } catch (const std::exception&) {
-    return;  // unreadable: no completions, as when the file is missing
+  } catch (const platform::EFileError& e) {
+    const std::string reason = e.Reason().empty() ? e.what() : e.Reason();
+    Warn("Unable to read the tag completions file " + ShortenedPath(path) + ": " + reason +
+         instead);
+    return;
+  }
+  // A NUL byte belongs to no tag: the file is some other file, or damaged.
+  if (size_t nul = text.find('\0'); nul != std::string::npos) {
+    const auto line =
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
+    Warn("The tag completions file " + ShortenedPath(path) + " is damaged: line " +
+         std::to_string(line) + " holds a NUL byte" + instead);
+    return;
   }
   PopupList = SplitLines(text);
   PopupLoaded = true;
@@ -40,9 +62,10 @@ void TForm1::ReadSettings() {
   platform::ISettings& s = *services_.Settings;
   Search->ReadSettings();
   ReadMainSettings(s, Settings);
-  resize(Settings.Width, Settings.Height);
-  move(Settings.Left, Settings.Top);
-  NormalBounds = QRect(Settings.Left, Settings.Top, Settings.Width, Settings.Height);
+  // Stored numbers may put the window off every screen; it comes back onto the nearest one.
+  NormalBounds = OnScreen(QRect(Settings.Left, Settings.Top, Settings.Width, Settings.Height));
+  resize(NormalBounds.size());
+  move(NormalBounds.topLeft());
   setWindowState(Settings.Maximized ? Qt::WindowMaximized : Qt::WindowNoState);
   for (int n = 1; n <= kRecentSlots; ++n) RecentFiles[n - 1] = Settings.FileName[n - 1];
 

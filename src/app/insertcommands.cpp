@@ -7,6 +7,7 @@
 
 #include "app/recentfiles.h"
 #include "codecs/imagetag.h"
+#include "engine/pathtext.h"
 #include "engine/utf8.h"
 #include "imagemap/ui/picturefilters.h"
 #include "platform/dialogs.h"
@@ -57,7 +58,7 @@ void TInsertCommands::InsertCustomText(const std::string& fileName) {
   try {
     text = parts_.Services.Files->ReadWholeFile(fileName);
   } catch (const std::exception&) {
-    parts_.Warn("Unable to open the File - \r\r" + fileName);
+    parts_.Warn("Unable to open the File - \r\r" + ShortenedPath(fileName));
     return;
   }
   // The text ends at its first NUL; it is the program's own UTF-8, stored as the document is.

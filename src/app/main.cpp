@@ -10,6 +10,7 @@
 #include "app/otherwindows.h"
 #include "app/printcommandline.h"
 #include "app/sidefilescommand.h"
+#include "codecs/qt/picture.h"
 #include "platform/qt/qtservices.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   quorel::SetUpDesktopIdentity();
+  // The open dialog's previews decode pictures too.
+  quorel::ApplyDecodeLimitToQt();
   if (printing) return quorel::PrintToPdfCommand(line.PrintArguments);
   if (line.ListSideFiles) return quorel::SideFilesCommand(std::cout);
   const quorel::platform::TServices& services = quorel::platform::QtServices();

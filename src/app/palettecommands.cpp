@@ -92,9 +92,11 @@ void TPaletteCommands::CreateItemsPalette(QPoint windowShift) {
   Form2 =
       std::make_unique<TForm2>(&parts_.Window, parts_.Services, parts_.SideFiles, std::move(owner));
   Form2->FormCreate();
-  if (Form2->HasOwnPlace)
-    Form2->move(Form2->pos() + windowShift);
-  else
+  if (Form2->HasOwnPlace) {
+    const QRect place = OnScreen(QRect(Form2->pos() + windowShift, Form2->size()));
+    Form2->resize(place.size());
+    Form2->move(place.topLeft());
+  } else
     PlaceItemsPalette();
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/pathtext.h"
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
@@ -94,7 +95,7 @@ bool TRecoveryCommands::RestoreJournal(const TJournal& journal) {
   try {
     LoadJournalText(journal);
   } catch (const std::exception&) {
-    parts_.Warn("Unable to open the File - \r\r" + h.DocumentName);
+    parts_.Warn("Unable to open the File - \r\r" + ShortenedPath(h.DocumentName));
     return false;
   }
   TakeRestoredText(h.DocumentName);
@@ -114,8 +115,9 @@ void TRecoveryCommands::RestoreOrphan(TOrphanJournal& orphan, const TJournal& jo
 void TRecoveryCommands::WarnDamagedJournal(TOrphanJournal& orphan, const std::string& reason) {
   std::string path = orphan.Path;
   std::string aside = RecoveryFolder->KeepAside(orphan);
-  parts_.Warn("Quorel found a recovery journal that it cannot restore (" + path + "): " + reason +
-              "." + (aside.empty() ? std::string() : "\r\rIt was kept as " + aside + "."));
+  parts_.Warn("Quorel found a recovery journal that it cannot restore (" + ShortenedPath(path) +
+              "): " + reason + "." +
+              (aside.empty() ? std::string() : "\r\rIt was kept as " + ShortenedPath(aside) + "."));
 }
 
 void TRecoveryCommands::OfferRecoveredText() {
@@ -133,8 +135,8 @@ void TRecoveryCommands::OfferRecoveredText() {
     }
     const TJournalHeader& h = journal.Header;
     if (dialogs.MessageBox(platform::mkConfirmation,
-                           "Quorel found unsaved text of " + h.DocumentName + " from " +
-                               LocalTime(h.SavedAt) + ". Restore it?",
+                           "Quorel found unsaved text of " + ShortenedPath(h.DocumentName) +
+                               " from " + LocalTime(h.SavedAt) + ". Restore it?",
                            platform::mbYesNo) != platform::mrYes) {
       RecoveryFolder->Remove(orphan);
       continue;

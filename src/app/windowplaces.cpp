@@ -1,8 +1,12 @@
 // The arithmetic of window places: a cascade of main windows and the items palette beside one.
 #include "app/windowplaces.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+
+#include "app/onscreenplace.h"
 
 namespace quorel {
 
@@ -46,6 +50,17 @@ QPoint PalettePlace(const QRect& window, const QSize& palette, int scrollBar, co
   const int inside =
       std::min(window.right() + 1 - kFrameRoom - scrollBar, area.right() + 1) - palette.width() - 2;
   return {std::max(inside, area.left()), top};
+}
+
+QRect OnScreen(const QRect& stored) {
+  std::vector<TScreenRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect a = screen->availableGeometry();
+    areas.push_back({a.x(), a.y(), a.width(), a.height()});
+  }
+  const TScreenRect place =
+      OnScreenPlace({stored.x(), stored.y(), stored.width(), stored.height()}, areas);
+  return {place.Left, place.Top, place.Width, place.Height};
 }
 
 }  // namespace quorel

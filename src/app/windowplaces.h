@@ -1,5 +1,5 @@
-// Where a new main window goes among the windows already open, and where its items palette goes
-// when it has no place of its own.
+// Where a new main window goes among the windows already open, where its items palette goes
+// when it has no place of its own, and a stored place kept on the screens.
 #pragma once
 
 #include <QPoint>
@@ -20,5 +20,8 @@ QPoint CascadePlace(const QRect& frame, const std::vector<QPoint>& taken, int st
 // `area` has room there, else on the left, else inside the window at its right, clear of the
 // view's vertical scroll bar (`scrollBar` pixels wide at the window's right edge).
 QPoint PalettePlace(const QRect& window, const QSize& palette, int scrollBar, const QRect& area);
+
+// `stored` moved onto the screens' available areas as OnScreenPlace (app/onscreenplace.h) says.
+QRect OnScreen(const QRect& stored);
 
 }  // namespace quorel

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codecs/decodelimit.h"
+
 namespace quorel {
 
 struct TRgbPicture {
@@ -15,11 +17,6 @@ struct TRgbPicture {
   int Height = 0;
   std::vector<uint8_t> Rgb;  // 3 bytes a pixel, red first; the top row first, rows unpadded
 };
-
-// 64 million pixels: 192 MB of RGB, beyond the largest photograph a camera takes (about 50
-// million), and a bound that keeps a file of a few bytes claiming 65,000 by 65,000 pixels (12 GB)
-// from being allocated.
-inline constexpr int64_t kMaxDecodedPixels = int64_t{1} << 26;
 
 // The pixels of the JPEG in `bytes`; nothing when its header is damaged, its data cannot be
 // decoded, its colours are of no kind that converts to RGB, or it has more than `maxPixels`

@@ -10,6 +10,7 @@
 #include "engine/filecharset.h"
 #include "engine/linesplitter.h"
 #include "engine/memosource.h"
+#include "engine/pathtext.h"
 #include "engine/updateguard.h"
 #include "engine/utf8.h"
 #include "engine/vrelerror.h"
@@ -295,6 +296,9 @@ void TCustomMemoSource::WriteFile(const std::string& fileName) {
         *services_.Files, fileName,
         [this](const platform::IFileSystem::TPieceWriter& write) { SaveInPieces(write); }, backup);
   } catch (const platform::EFileError& e) {
+    // The name shortened, so that the message box stays narrower than the screen.
+    if (!e.Reason().empty())
+      throw EVrelError("Cannot save " + ShortenedPath(fileName) + ": " + e.Reason());
     throw EVrelError(e.what());
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/pathtext.h"
 #include "engine/utf8.h"
 
 namespace quorel {
@@ -46,20 +47,24 @@ bool RemoveLast(std::vector<TItemNode>& nodes, std::string_view caption) {
 }  // namespace
 
 TItemsLoad ParseItemsFile(std::string_view bytes) {
-  const std::string text = MakeValidUtf8(bytes);
   TItemsLoad load;
   // path[k] is the last node made at tree depth k; appending to the deepest level's list never
   // moves the nodes the shallower entries point at.
   std::vector<TItemNode*> path;
   int lineNumber = 0;
-  ForEachLine(text, [&](std::string_view line) {
+  // Line ends and depths are ASCII, so each line is made valid UTF-8 on its own: nothing after
+  // the faulty line is looked at.
+  ForEachLine(bytes, [&](std::string_view line) {
     ++lineNumber;
     size_t depth = std::min(line.find_first_not_of(" \t"), line.size());
-    std::string caption(line.substr(depth));
+    std::string caption = MakeValidUtf8(line.substr(depth));
     if (path.empty()) depth = 0;  // the first line is top level whatever its indent
     if (depth > path.size()) {
       load.Ok = false;
       load.FailedLine = lineNumber;
+      load.FailedDepth = depth;
+      load.LastDepth = path.size() - 1;
+      load.Tree.pop_back();  // the branch the faulty line cuts short
       return false;
     }
     path.resize(depth);
@@ -69,6 +74,17 @@ TItemsLoad ParseItemsFile(std::string_view bytes) {
     return true;
   });
   return load;
+}
+
+std::string ItemsLoadMessage(const std::string& path, const TItemsLoad& load) {
+  const std::string shown =
+      load.Tree.empty() ? "The palette is empty."
+                        : "The palette shows the " + std::to_string(load.Tree.size()) +
+                              (load.Tree.size() == 1 ? " group" : " groups") + " read before it.";
+  return "Unable to load the items file " + ShortenedPath(path) + ": line " +
+         std::to_string(load.FailedLine) + " is indented " + std::to_string(load.FailedDepth) +
+         " levels, the line before it " + std::to_string(load.LastDepth) +
+         ": a line may go at most one level deeper than the one before it. " + shown;
 }
 
 std::string WriteItemsFile(const TItemTree& tree) {

@@ -31,16 +31,23 @@ const TItemTree& BuiltInItemTree();
 const std::string* SnippetText(std::string_view caption);
 
 struct TItemsLoad {
-  TItemTree Tree;  // the nodes read, also when the load stopped
+  TItemTree Tree;  // the nodes read, also when the load stopped (see ParseItemsFile)
   bool Ok = true;
-  int FailedLine = 0;  // 1-based line of a depth jump of more than one level
+  int FailedLine = 0;      // 1-based line of a depth jump of more than one level
+  size_t FailedDepth = 0;  // that line's depth
+  size_t LastDepth = 0;    // the depth of the line before it
 };
 
-// Reads an items file's bytes (UTF-8, or Windows-1252 when they are not valid UTF-8; captions
+// Reads an items file's bytes (UTF-8, with stray bytes read as Windows-1252 characters; captions
 // come out UTF-8). Lines end at CR LF, CR or LF; a line's depth is its count of leading tabs and
 // spaces. The first line is always top level; a line may go at most one level deeper than the
-// one before it.
+// one before it. Reading stops at the first line that does not, and the top-level branch it
+// stands in is left out: its entries went on past that line, so what was read of it is cut
+// short. The branches before it stay.
 TItemsLoad ParseItemsFile(std::string_view bytes);
+// Why the items file at `path` was refused: the file, the faulty line and what is wrong with it,
+// and what the palette shows instead.
+std::string ItemsLoadMessage(const std::string& path, const TItemsLoad& load);
 // The tree as an items file: each node's depth in tabs, its caption and CR LF, depth first.
 std::string WriteItemsFile(const TItemTree& tree);
 

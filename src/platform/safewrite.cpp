@@ -2,6 +2,8 @@
 // file that must stay the same file (hard links, another user's) is written in place behind a copy.
 #include "platform/safewrite.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -17,12 +19,25 @@ std::string RenameMessage(const std::string& from, const std::string& to) {
   return "Can't rename file " + from + " to file " + to;
 }
 
+// A failure told as the file the user saves and the system's reason: the temporary file is
+// never named, the user never saw it.
+EFileError SaveFailure(const std::string& path, const std::string& reason) {
+  return EFileError("Cannot save " + path + ": " + reason, reason);
+}
+
+// The system's reason for the step that just failed, when it left one in errno.
+std::string SystemReason(const char* otherwise) {
+  return errno != 0 ? std::strerror(errno) : otherwise;
+}
+
 // The temporary file sits beside `path` (a rename across file systems is no single step) and is
 // hidden, named after it so that a left-over one can be told apart.
 std::string CreateTempBeside(IFileSystem& files, const std::filesystem::path& path) {
   std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+  errno = 0;
   std::string temp = files.CreateTempFile(folder, "." + path.filename().string() + ".");
-  if (temp.empty()) throw EFileError("Can't create temporary filename");
+  if (temp.empty())
+    throw SaveFailure(path.string(), SystemReason("no new file can be made in its folder"));
   return temp;
 }
 
@@ -58,9 +73,11 @@ std::string CopyBeside(IFileSystem& files, const std::string& from, const std::s
 // link): a copy of its bytes, put in the backup's place in one step.
 void KeepBackupCopy(IFileSystem& files, const std::string& target, const std::string& backup) {
   std::string copy = CopyBeside(files, target, backup);
+  errno = 0;
   if (!files.Replace(copy, backup)) {
+    const std::string reason = SystemReason("the copy could not take its place");
     files.Remove(copy);
-    throw EFileError(RenameMessage(copy, backup));
+    throw EFileError("Can't keep the backup " + backup + ": " + reason);
   }
 }
 
@@ -120,10 +137,11 @@ void WriteInPlace(IFileSystem& files, const std::string& target, const TProduce&
 bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProduce& produce,
                       const std::string& backup, bool backupByRenaming) {
   std::string temp = CreateTempBeside(files, target);
-  auto fail = [&](const std::string& message) {
+  auto fail = [&](const EFileError& error) {
     files.Remove(temp);
-    throw EFileError(message);
+    throw error;
   };
+  auto failed = [&](const std::string& message) { fail(EFileError(message)); };
   if (!files.CopyOwner(target, temp)) {
     files.Remove(temp);
     return false;
@@ -131,7 +149,8 @@ bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProd
   try {
     files.WriteFilePieces(temp, produce);
   } catch (const EFileError& e) {
-    fail(e.what());
+    fail(SaveFailure(target,
+                     e.Reason().empty() ? "its new content could not be written" : e.Reason()));
   } catch (...) {
     files.Remove(temp);
     throw;
@@ -144,19 +163,24 @@ bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProd
       try {
         KeepBackupCopy(files, target, backup);
       } catch (const EFileError& e) {
-        fail(e.what());
+        fail(e);
       }
     }
-    if (!files.Replace(temp, target)) fail(RenameMessage(temp, target));
+    errno = 0;
+    if (!files.Replace(temp, target))
+      fail(SaveFailure(target, SystemReason("the new file could not take its place")));
     return true;
   }
-  if (files.Exists(backup) && !files.Remove(backup)) fail("Can't delete file " + backup);
+  if (files.Exists(backup) && !files.Remove(backup)) failed("Can't delete file " + backup);
   bool hadFile = files.Exists(target);
-  if (hadFile && !files.Rename(target, backup)) fail(RenameMessage(target, backup));
+  if (hadFile && !files.Rename(target, backup)) failed(RenameMessage(target, backup));
+  errno = 0;
   if (!files.Rename(temp, target)) {
+    const EFileError error =
+        SaveFailure(target, SystemReason("the new file could not take its place"));
     // Put the original back where it was before reporting.
     if (hadFile) files.Rename(backup, target);
-    fail(RenameMessage(temp, target));
+    fail(error);
   }
   return true;
 }
@@ -173,6 +197,8 @@ void SafeWriteFilePieces(IFileSystem& files, const std::string& fileName, const 
                          const std::string& backupName) {
   // Saving through a symbolic link saves the file it leads to and leaves the link.
   std::string target = files.ResolveLinks(fileName);
+  // A folder of that name is no file to replace; saving over it would only fail at the last step.
+  if (files.IsFolder(target)) throw SaveFailure(fileName, "it is a folder");
   // A backup named like the file itself would delete the file: write without one then.
   std::string backup =
       backupName.empty() || SamePath(backupName, fileName) || SamePath(backupName, target)

@@ -19,9 +19,9 @@ namespace quorel::platform {
 // owner or group a new file cannot be given, is written in place after a copy of its old bytes
 // has reached the disk; the copy puts them back when the write fails halfway.
 // On any failure the temporary file is removed, the old file is left as it was, and EFileError
-// says what failed:
-//   "Can't create temporary filename", "Can't delete file B", "Can't rename file A to file B",
-//   or the file system's own message for a write that failed.
+// says what failed, never naming the temporary file: "Cannot save F: it is a folder",
+// "Cannot save F: <the system's reason>" (its Reason() holding the reason alone),
+// "Can't delete file B", "Can't rename file F to file B", "Can't keep the backup B: <reason>".
 void SafeWriteFile(IFileSystem& files, const std::string& path, std::string_view data,
                    const std::string& backupName = {});
 // The same for content made piece by piece (see IFileSystem::WriteFilePieces). Whatever

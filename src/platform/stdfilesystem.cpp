@@ -60,11 +60,12 @@ int32_t DosDateTime(time_t time) {
 void TStdFileSystem::ReadFileChunks(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume) {
   TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw EFileError("Cannot open file \"" + path + "\". " + Reason());
+  if (fd.get() < 0) throw EFileError("Cannot open file \"" + path + "\". " + Reason(), Reason());
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0)
-    throw EFileError("Cannot read file \"" + path + "\". " + Reason());
-  if (S_ISDIR(st.st_mode)) throw EFileError("Cannot open file \"" + path + "\". It is a folder.");
+    throw EFileError("Cannot read file \"" + path + "\". " + Reason(), Reason());
+  if (S_ISDIR(st.st_mode))
+    throw EFileError("Cannot open file \"" + path + "\". It is a folder.", "it is a folder");
 
   // A piece small enough to stay in the processor's cache while it is split into lines.
   constexpr size_t kChunk = 256 * 1024;
@@ -73,7 +74,7 @@ void TStdFileSystem::ReadFileChunks(const std::string& path,
     ssize_t n = ::read(fd.get(), buffer.get(), kChunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EFileError("Cannot read file \"" + path + "\". " + Reason());
+      throw EFileError("Cannot read file \"" + path + "\". " + Reason(), Reason());
     }
     if (n == 0 || !consume(std::string_view(buffer.get(), static_cast<size_t>(n)))) break;
   }
@@ -103,7 +104,7 @@ uint64_t WritePieces(int fd, const std::string& path,
       ssize_t n = ::write(fd, data.data() + done, data.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
-        throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+        throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
       }
       done += static_cast<size_t>(n);
     }
@@ -113,8 +114,9 @@ uint64_t WritePieces(int fd, const std::string& path,
 }
 
 void SyncAndClose(TFd& fd, const std::string& path) {
-  if (::fsync(fd.get()) != 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
-  if (!fd.Close()) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+  if (::fsync(fd.get()) != 0)
+    throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
+  if (!fd.Close()) throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ void SyncAndClose(TFd& fd, const std::string& path) {
 void TStdFileSystem::WriteFilePieces(const std::string& path,
                                      const std::function<void(const TPieceWriter&)>& produce) {
   TFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) throw EFileError("Cannot create file \"" + path + "\". " + Reason());
+  if (fd.get() < 0) throw EFileError("Cannot create file \"" + path + "\". " + Reason(), Reason());
   WritePieces(fd.get(), path, produce);
   SyncAndClose(fd, path);
 }
@@ -132,10 +134,10 @@ void TStdFileSystem::OverwriteFilePieces(const std::string& path,
   // No O_TRUNC: the old bytes stay until the new ones are written over them, and the file is cut
   // to the new length only at the end.
   TFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+  if (fd.get() < 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
   uint64_t length = WritePieces(fd.get(), path, produce);
   if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0)
-    throw EFileError("Cannot write file \"" + path + "\". " + Reason());
+    throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
   SyncAndClose(fd, path);
 }
 

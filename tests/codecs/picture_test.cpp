@@ -1,5 +1,5 @@
 // Loading pictures to draw: every kind at its measured size and with its colours, the empty frame
-// for metafiles and pictures too large to decode, and no picture for files that are damaged.
+// for metafiles, the decoding limit, and no picture for files that are damaged.
 #include "codecs/qt/picture.h"
 
 #include <gtest/gtest.h>
@@ -108,30 +108,42 @@ TEST(Picture, JpegsOfEveryColourSpaceLookAsQtsOwnReaderDrawsThem) {
   }
 }
 
-TEST(Picture, PicturesTooLargeToDecodeGiveAnEmptyFrame) {
-  // 100 and 81 million pixels, over the decoding limit, in files of a few hundred bytes.
+TEST(Picture, PicturesUpToTheDecodingLimitOpenThoseBeyondAreRefusedUnread) {
   test::TTempDir dir;
+  // 36 million pixels, 144 MB decoded: over Qt's own default limit, within ours.
+  QImage big(6000, 6000, QImage::Format_RGB32);
+  big.fill(qRgb(10, 200, 30));
+  test::WriteBytes(dir.File("big.png"), PngBytes(big));
+  TPictureSize size;
+  QImage image = LoadPicture(dir.File("big.png"), &size);
+  ASSERT_EQ(image.size(), QSize(6000, 6000));
+  EXPECT_TRUE(WithinDecodeLimit(size));
+  EXPECT_EQ(image.pixel(5999, 5999), qRgb(10, 200, 30));
+
+  // Headers of a few hundred bytes claiming 268 and 121 million pixels.
   const std::string jpeg = EncodeJpeg(16, 16, JCS_RGB, NoiseSamples(16, 16, 3));
-  test::WriteBytes(dir.File("huge.jpg"), test::WithFrameSize(jpeg, 10000, 10000));
+  test::WriteBytes(dir.File("huge.jpg"), test::WithFrameSize(jpeg, 11000, 11000));
   std::string png = PngBytes(QImage(16, 16, QImage::Format_RGB32));
-  for (int i : {16, 20}) {  // the header's width and height, 9,000 each
-    png[i + 2] = static_cast<char>(9000 >> 8);
-    png[i + 3] = static_cast<char>(9000 & 0xFF);
+  for (int i : {16, 20}) {  // the header's width and height, 16,384 each
+    png[i + 2] = static_cast<char>(16384 >> 8);
+    png[i + 3] = static_cast<char>(16384 & 0xFF);
   }
   test::WriteBytes(dir.File("huge.png"), png);
-  const std::pair<const char*, QSize> cases[] = {{"huge.jpg", {10000, 10000}},
-                                                 {"huge.png", {9000, 9000}}};
-  for (const auto& [name, size] : cases) {
+  const std::pair<const char*, int> cases[] = {{"huge.jpg", 11000}, {"huge.png", 16384}};
+  for (const auto& [name, side] : cases) {
     auto start = std::chrono::steady_clock::now();
-    QImage image = LoadPicture(dir.File(name));
+    EXPECT_TRUE(LoadPicture(dir.File(name), &size).isNull()) << name;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << name;
-    ASSERT_EQ(image.size(), size) << name;
-    const int w = size.width(), h = size.height();
-    for (QPoint p : {QPoint(0, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)})
-      EXPECT_EQ(image.pixel(p), qRgb(128, 128, 128)) << name;
-    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255)) << name;
-    EXPECT_EQ(image.pixel(w / 2, h / 2), qRgb(255, 255, 255)) << name;
+    EXPECT_EQ(QSize(size.Width, size.Height), QSize(side, side)) << name;
+    EXPECT_FALSE(WithinDecodeLimit(size)) << name;
   }
+  EXPECT_EQ(OverDecodeLimitMessage("/pictures/huge.png", {16384, 16384, pkPng}),
+            "The picture /pictures/huge.png is too large to open: it is 16,384 by 16,384 pixels "
+            "(268,435,456 pixels, 1,073 MB decoded); pictures of up to 100,000,000 pixels "
+            "(400 MB) open.");
+  // A side of 10,000 is just within the limit.
+  EXPECT_TRUE(WithinDecodeLimit({10000, 10000, pkPng}));
+  EXPECT_FALSE(WithinDecodeLimit({10000, 10001, pkPng}));
 }
 
 TEST(Picture, AnIconIsDrawnFromItsLargestPicture) {

@@ -204,15 +204,16 @@ struct FailedSave : ::testing::TestWithParam<bool> {
   }
 };
 
+// The messages name the file saved and the system's reason, never the temporary file.
 TEST_P(FailedSave, WriteStoppingHalfway) {
   files.FailWriteAfter = 5000;
-  EXPECT_NE(SaveMessage().find("No space left"), std::string::npos);
+  EXPECT_EQ(SaveMessage(), "Cannot save " + file + ": No space left on device");
   ExpectOriginalUntouched();
 }
 
-TEST_P(FailedSave, NoTemporaryName) {
+TEST_P(FailedSave, NoTemporaryFileInAFolderThatRefusesIt) {
   files.FailCreateTemp = true;
-  EXPECT_EQ(SaveMessage(), "Can't create temporary filename");
+  EXPECT_EQ(SaveMessage(), "Cannot save " + file + ": Permission denied");
   ExpectOriginalUntouched();
 }
 
@@ -220,9 +221,39 @@ TEST_P(FailedSave, FinalRenameFails) {
   files.FailReplace = true;
   files.FailRenameNumber = 2;  // with backups: the file went to the backup, the temp cannot follow
   std::string message = SaveMessage();
-  EXPECT_EQ(message.rfind("Can't rename file ", 0), 0u) << message;
-  EXPECT_NE(message.find(" to file " + file), std::string::npos) << message;
+  EXPECT_EQ(message.rfind("Cannot save " + file + ": ", 0), 0u) << message;
+  EXPECT_EQ(message.find(".page.html."), std::string::npos) << message;
   ExpectOriginalUntouched();
+}
+
+TEST_P(FailedSave, OntoAFolder) {
+  const std::string folder = dir.File("afolder");
+  std::filesystem::create_directory(folder);
+  WriteBytes(folder + "/inside.txt", "kept");
+  std::string message;
+  try {
+    store.SaveToFile(folder);
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "Cannot save " + folder + ": it is a folder");
+  EXPECT_EQ(ReadBytes(folder + "/inside.txt"), "kept");
+  EXPECT_EQ(dir.FileCount(), 2);  // page.html and the folder, nothing beside them
+}
+
+TEST_P(FailedSave, ALongNameIsShortenedInTheMiddle) {
+  const std::string deep = dir.File(std::string(300, 'd'));
+  std::filesystem::create_directory(deep);
+  files.FailCreateTemp = true;
+  std::string message;
+  try {
+    store.SaveToFile(deep + "/page.html");
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  EXPECT_LT(message.size(), 200u) << message;
+  EXPECT_EQ(message.rfind("Cannot save " + dir.Path(), 0), 0u) << message;
+  EXPECT_NE(message.find(".../page.html: Permission denied"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackups, FailedSave, ::testing::Bool(),

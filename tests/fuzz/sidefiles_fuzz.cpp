@@ -1,8 +1,8 @@
 // Fuzz target for the side files the program reads as lines: any bytes read as "Items.txt",
 // "Popup.txt" and "Custom.txt".
 // - Items.txt: a tree that reads writes back to a file that reads as the same tree; a file that
-//   is refused keeps exactly the nodes of the lines before the faulty one, and that line is a
-//   depth jump of more than one level.
+//   is refused keeps exactly the nodes of the lines before the faulty one but the top-level
+//   branch that line cuts short, and that line is a depth jump of more than one level.
 // - Popup.txt: every completion is one line without its line end, and the list written one a
 //   line reads as the same list.
 // - Custom.txt: the custom text loads into a store that saves the same bytes, and what "Insert
@@ -56,15 +56,18 @@ void CheckItems(std::string_view bytes) {
   }
   if (load.FailedLine < 2) __builtin_trap();  // the first line is always top level
   const std::string text = MakeValidUtf8(bytes);
-  const TItemsLoad before = ParseItemsFile(LinesBefore(text, load.FailedLine));
-  if (!before.Ok || before.Tree != load.Tree) __builtin_trap();
+  TItemsLoad before = ParseItemsFile(LinesBefore(text, load.FailedLine));
+  if (!before.Ok || before.Tree.empty()) __builtin_trap();
   // The faulty line goes at least two levels deeper than the node made just before it.
   std::string_view rest = std::string_view(text).substr(LinesBefore(text, load.FailedLine).size());
   size_t depth = std::min(rest.find_first_not_of(" \t"), rest.size());
   size_t lastDepth = 0;
-  for (const TItemTree* level = &load.Tree; !level->empty() && !level->back().Children.empty();
+  for (const TItemTree* level = &before.Tree; !level->empty() && !level->back().Children.empty();
        level = &level->back().Children)
     ++lastDepth;
+  if (load.FailedDepth != depth || load.LastDepth != lastDepth) __builtin_trap();
+  before.Tree.pop_back();
+  if (before.Tree != load.Tree) __builtin_trap();
   if (depth < lastDepth + 2) __builtin_trap();
 }
 

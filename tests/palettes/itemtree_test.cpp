@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quorel {
 namespace {
 
@@ -19,11 +21,24 @@ TEST(ItemsFile, DepthsMakeChildrenSiblingsAndClimbBack) {
   EXPECT_EQ(load.Tree, expected);
 }
 
-TEST(ItemsFile, ATwoLevelJumpStopsWithTheNodesReadSoFar) {
-  TItemsLoad load = ParseItemsFile("First\r\n\t\tToo deep\r\nNever read\r\n");
+TEST(ItemsFile, ATwoLevelJumpStopsKeepingOnlyTheBranchesReadWhole) {
+  // The branch the faulty line stands in went on past it: none of it is kept, however deep.
+  TItemsLoad load = ParseItemsFile(
+      "Done\r\n\tWhole\r\nCut\r\n\tA\r\n\tB\r\n\t\tB1\r\n\t\t\t\tToo deep\r\n\tNever read\r\n");
   EXPECT_FALSE(load.Ok);
+  EXPECT_EQ(load.FailedLine, 7);
+  EXPECT_EQ(load.FailedDepth, 4u);
+  EXPECT_EQ(load.LastDepth, 2u);
+  EXPECT_EQ(load.Tree, (TItemTree{{"Done", {Leaf("Whole")}}}));
+  EXPECT_EQ(ItemsLoadMessage("/home/ann/.local/share/Quorel/Items.txt", load),
+            "Unable to load the items file /home/ann/.local/share/Quorel/Items.txt: line 7 is "
+            "indented 4 levels, the line before it 2: a line may go at most one level deeper "
+            "than the one before it. The palette shows the 1 group read before it.");
+  // A leaf cut before its first child is cut too.
+  load = ParseItemsFile("First\r\n\t\tToo deep\r\nNever read\r\n");
   EXPECT_EQ(load.FailedLine, 2);
-  EXPECT_EQ(load.Tree, (TItemTree{Leaf("First")}));
+  EXPECT_TRUE(load.Tree.empty());
+  EXPECT_NE(ItemsLoadMessage("Items.txt", load).find("The palette is empty."), std::string::npos);
 }
 
 TEST(ItemsFile, TheFirstLineIsTopLevelWhateverItsIndent) {

@@ -22,23 +22,23 @@ std::string NewContent() { return std::string(100000, 'n'); }
 struct TFault {
   const char* name;
   void (*arm)(test::TFaultyFileSystem&);
-  const char* messageStart;
+  std::string messageStart;
 };
 
 void PrintTo(const TFault& fault, std::ostream* out) { *out << fault.name; }
 
 const TFault kFaults[] = {
     {"WriteStopsHalfway", [](test::TFaultyFileSystem& f) { f.FailWriteAfter = 5000; },
-     "Cannot write file"},
+     "Cannot save "},
     {"NoTemporaryName", [](test::TFaultyFileSystem& f) { f.FailCreateTemp = true; },
-     "Can't create temporary filename"},
+     "Cannot save "},
     {"ReplaceFails",
      [](test::TFaultyFileSystem& f) {
        f.FailReplace = true;
        f.FailRenameNumber =
            2;  // with a backup: the old file moved aside, the new one cannot follow
      },
-     "Can't rename file "},
+     "Cannot save "},
 };
 
 struct SafeWriteFault : ::testing::TestWithParam<std::tuple<TFault, bool>> {
@@ -56,7 +56,9 @@ TEST_P(SafeWriteFault, LeavesTheOldFileAsItWas) {
     platform::SafeWriteFile(files, file, NewContent(), withBackup ? backup : std::string());
     ADD_FAILURE() << "reported success";
   } catch (const platform::EFileError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(fault.messageStart, 0), 0u) << e.what();
+    // The file saved is named, never the temporary file beside it.
+    EXPECT_EQ(std::string(e.what()).rfind(fault.messageStart + file + ": ", 0), 0u) << e.what();
+    EXPECT_FALSE(e.Reason().empty()) << e.what();
   }
   EXPECT_EQ(ReadBytes(file), "old bytes\r\n");
   EXPECT_EQ(dir.FileCount(), 1) << "a temporary or backup file was left behind";

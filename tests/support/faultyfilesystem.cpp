@@ -1,6 +1,7 @@
 // A fault-injecting file system for tests.
 #include "support/faultyfilesystem.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include "platform/fileerror.h"
@@ -20,7 +21,8 @@ std::string Collect(
 [[noreturn]] void WriteHalf(const std::string& path, std::string_view data, long stopAfter) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(data.data(), stopAfter);
-  throw platform::EFileError("Cannot write file \"" + path + "\". No space left on device");
+  throw platform::EFileError("Cannot write file \"" + path + "\". No space left on device",
+                             "No space left on device");
 }
 
 }  // namespace
@@ -35,7 +37,10 @@ long TFaultyFileSystem::StopAfter(size_t size) {
 
 std::string TFaultyFileSystem::CreateTempFile(const std::string& folder,
                                               const std::string& prefix) {
-  if (FailCreateTemp) return {};
+  if (FailCreateTemp) {
+    errno = EACCES;  // as a folder the user may not write in
+    return {};
+  }
   return TStdFileSystem::CreateTempFile(folder, prefix);
 }
 

@@ -26,12 +26,13 @@ QImage ToImage(const TRgbPicture& picture) {
   return image;
 }
 
-// The file is read whole: libjpeg decodes from memory.
+// The file is read whole: libjpeg decodes from memory. A file larger than the largest decoded
+// picture is no picture a browser shows; it is refused unread.
 QImage LoadJpeg(const std::string& path, QSize measured) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
   if (length < 0) return {};
-  if (length > kMaxJpegFileBytes) return EmptyFrame(measured.width(), measured.height());
+  if (length > kMaxDecodedBytes) return {};
   std::string bytes(static_cast<size_t>(length), '\0');
   in.seekg(0);
   if (!in.read(bytes.data(), length)) return {};
@@ -60,6 +61,7 @@ const char* ReaderFormat(TPictureKind kind) {
 // Qt's reader for the kind, which must agree with the measured size before it decodes anything:
 // the pixels it allocates are then those the measure allowed.
 QImage ReadWithQt(const std::string& path, TPictureKind kind, QSize measured) {
+  ApplyDecodeLimitToQt();
   QImageReader reader(QFile::decodeName(path.c_str()), ReaderFormat(kind));
   if (kind == pkIco) {
     // An icon holds several pictures; the measure is that of the largest.
@@ -73,6 +75,12 @@ QImage ReadWithQt(const std::string& path, TPictureKind kind, QSize measured) {
 }
 
 }  // namespace
+
+void ApplyDecodeLimitToQt() {
+  constexpr int64_t kMegabyte = 1024 * 1024;
+  QImageReader::setAllocationLimit(
+      static_cast<int>((kMaxDecodedBytes + kMegabyte - 1) / kMegabyte));
+}
 
 QImage EmptyFrame(int width, int height) {
   QImage frame(width, height, QImage::Format_Mono);
@@ -93,13 +101,12 @@ QImage EmptyFrame(int width, int height) {
 QImage LoadPicture(const std::string& path, TPictureSize* size) {
   std::optional<TPictureSize> measured = MeasurePictureFile(path);
   if (size) *size = measured.value_or(TPictureSize{});
-  if (!measured) return {};
+  if (!measured || !WithinDecodeLimit(*measured)) return {};
   const QSize wanted(measured->Width, measured->Height);
   const TPictureKind kind = measured->Kind;
   const bool drawable = kind != pkEmf && kind != pkWmf &&
                         (kind != pkWebp || QImageReader::supportedImageFormats().contains("webp"));
-  if (!drawable || int64_t{measured->Width} * measured->Height > kMaxDecodedPixels)
-    return EmptyFrame(wanted.width(), wanted.height());
+  if (!drawable) return EmptyFrame(wanted.width(), wanted.height());
   if (kind == pkJpeg) return LoadJpeg(path, wanted);
   return ReadWithQt(path, kind, wanted);
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "codecs/qt/picture.h"
+#include "engine/pathtext.h"
 #include "imagemap/ui/picturefilters.h"
 #include "view/vrelmemo.h"
 
@@ -163,7 +164,10 @@ bool TImageMap::OpenPicture(const std::string& path) {
   TPictureSize size;
   QImage picture = LoadPicture(path, &size);
   if (picture.isNull()) {
-    Warn("Unable to load the picture - \r\r" + path);
+    if (size.Width > 0 && !WithinDecodeLimit(size))
+      Warn(OverDecodeLimitMessage(path, size));
+    else
+      Warn("Unable to load the picture - \r\r" + ShortenedPath(path));
     return false;
   }
   OpenDialog1.FileName = path;

@@ -11,9 +11,11 @@
 #include <QWindow>
 #include <cmath>
 
+#include "engine/pathtext.h"
 #include "engine/utf8.h"
 #include "palettes/iteminsert.h"
 #include "platform/dialogs.h"
+#include "platform/fileerror.h"
 #include "platform/filesystem.h"
 #include "platform/settings.h"
 #include "view/vrelmemo.h"
@@ -151,14 +153,15 @@ void TForm2::FormCreate() {
   std::string path = sideFiles_.ReadPath("Items.txt");
   TItemTree items = BuiltInItemTree();
   if (services_.Files->IsFile(path)) {
-    TItemsLoad load;
     try {
-      load = ParseItemsFile(services_.Files->ReadWholeFile(path));
-    } catch (const std::exception&) {
-      load.Ok = false;
+      TItemsLoad load = ParseItemsFile(services_.Files->ReadWholeFile(path));
+      items = std::move(load.Tree);
+      if (!load.Ok) Warn(ItemsLoadMessage(path, load));
+    } catch (const platform::EFileError& e) {
+      Warn("Unable to read the items file " + ShortenedPath(path) + ": " +
+           (e.Reason().empty() ? e.what() : e.Reason()) +
+           ". The palette shows its built-in items.");
     }
-    items = std::move(load.Tree);
-    if (!load.Ok) Warn("Unable to load the items.txt file, contact author for a new file!");
   }
   SetItems(std::move(items));
 }

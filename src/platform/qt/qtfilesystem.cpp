@@ -26,8 +26,9 @@ namespace {
 // Paths are handed around as the system's own 8-bit form.
 QString Path(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
-std::string Message(const char* what, const std::string& path, const QFile& file) {
-  return std::string(what) + " \"" + path + "\". " + file.errorString().toStdString();
+EFileError Failure(const char* what, const std::string& path, const QFile& file) {
+  const std::string reason = file.errorString().toStdString();
+  return EFileError(std::string(what) + " \"" + path + "\". " + reason, reason);
 }
 
 // Data still in the system's buffers reaches the disk before the file counts as written.
@@ -46,13 +47,13 @@ void TQtFileSystem::ReadFileChunks(const std::string& path,
                                    const std::function<bool(std::string_view)>& consume) {
   QFile file(Path(path));
   if (QFileInfo(file).isDir())
-    throw EFileError("Cannot open file \"" + path + "\". It is a folder.");
-  if (!file.open(QIODevice::ReadOnly)) throw EFileError(Message("Cannot open file", path, file));
+    throw EFileError("Cannot open file \"" + path + "\". It is a folder.", "it is a folder");
+  if (!file.open(QIODevice::ReadOnly)) throw Failure("Cannot open file", path, file);
   constexpr qint64 kChunk = 256 * 1024;
   auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);
   for (;;) {
     qint64 n = file.read(buffer.get(), kChunk);
-    if (n < 0) throw EFileError(Message("Cannot read file", path, file));
+    if (n < 0) throw Failure("Cannot read file", path, file);
     if (n == 0 || !consume(std::string_view(buffer.get(), static_cast<size_t>(n)))) break;
   }
 }
@@ -72,16 +73,15 @@ void TQtFileSystem::WriteFilePieces(const std::string& path,
                                     const std::function<void(const TPieceWriter&)>& produce) {
   QFile file(Path(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw EFileError(Message("Cannot create file", path, file));
+    throw Failure("Cannot create file", path, file);
   produce([&](std::string_view data) {
     if (file.write(data.data(), static_cast<qint64>(data.size())) !=
         static_cast<qint64>(data.size()))
-      throw EFileError(Message("Cannot write file", path, file));
+      throw Failure("Cannot write file", path, file);
   });
-  if (!SyncToDisk(file)) throw EFileError(Message("Cannot write file", path, file));
+  if (!SyncToDisk(file)) throw Failure("Cannot write file", path, file);
   file.close();
-  if (file.error() != QFileDevice::NoError)
-    throw EFileError(Message("Cannot write file", path, file));
+  if (file.error() != QFileDevice::NoError) throw Failure("Cannot write file", path, file);
 }
 
 bool TQtFileSystem::Exists(const std::string& path) { return QFileInfo::exists(Path(path)); }

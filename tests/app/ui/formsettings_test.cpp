@@ -1,7 +1,10 @@
 // The main window's settings: what a first run gets, what damaged or odd stored values turn
 // into, and that closing writes back every value it read.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
+#include <filesystem>
 
 #include "mainwindowfixture.h"
 
@@ -55,6 +58,22 @@ TEST_F(FormSettings, TagCompletionsComeFromPopupTxtBesideTheProgram) {
   EXPECT_EQ(PopupList(), (std::vector<std::string>{"a href=\"\"|Anchor", "b", "", "img src=\"\""}));
 }
 
+TEST_F(FormSettings, ABrokenPopupTxtIsReportedOnceWithWhatIsOfferedInstead) {
+  processes.Program = dir.File("quorel");
+  const std::string path = dir.File("Popup.txt");
+  const std::string instead = ". Typing \"<\" offers no tag completions until it is mended.";
+  test::WriteBytes(path, std::string("a href=\"\"\r\nb\0\xFF\xFE\r\n", 14));
+  Restart();
+  EXPECT_FALSE(PopupLoaded());
+  EXPECT_EQ(LastMessage(),
+            "The tag completions file " + path + " is damaged: line 2 holds a NUL byte" + instead);
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  Restart();
+  EXPECT_EQ(LastMessage(),
+            "Unable to read the tag completions file " + path + ": it is a folder" + instead);
+}
+
 TEST_F(FormSettings, OddStoredValues) {
   shell.Documents = dir.Path();
   settings.WriteInteger("ToolBarAlignment", 7);
@@ -87,6 +106,29 @@ TEST_F(FormSettings, OddStoredValues) {
   Run("Top1");
   Close();
   EXPECT_EQ(settings.ReadInteger("ToolBarAlignment"), 0);
+}
+
+TEST_F(FormSettings, AbsurdStoredPlacesComeBackOntoTheScreen) {
+  settings.WriteInteger("Left", 20);
+  settings.WriteInteger("Top", -32767);
+  settings.WriteInteger("Width", 500);
+  settings.WriteInteger("Height", 30000);
+  settings.WriteInteger("ItemsLeft", 32767);
+  settings.WriteInteger("ItemsTop", 20);
+  settings.WriteInteger("ItemsWidth", 180);
+  settings.WriteInteger("ItemsHeight", 300);
+  Restart();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect window(form->pos(), form->size());
+  EXPECT_TRUE(area.contains(window)) << window.y() << " " << window.height();
+  EXPECT_EQ(window.topLeft(), QPoint(20, area.top()));
+  EXPECT_EQ(window.height(), area.height());  // held to the screen
+  const QWidget& palette = ItemsPaletteOf(*form);
+  EXPECT_EQ(palette.pos(), QPoint(area.right() + 1 - 180, 20));
+  EXPECT_EQ(palette.size(), QSize(180, 300));
+  // Closing stores the place the window came to.
+  Close();
+  EXPECT_EQ(settings.ReadInteger("Top"), area.top());
 }
 
 TEST_F(FormSettings, ClosingMaximizedKeepsTheNormalSize) {

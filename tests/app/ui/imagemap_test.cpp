@@ -3,6 +3,8 @@
 // window inserting at the main editor's caret.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -91,6 +93,30 @@ TEST_F(ImageMapCreator, GesturesDrawMoveAndStretchAreas) {
   EXPECT_EQ(creator.Model.Shapes().size(), 2u);
   creator.CloseConfirmed = true;
   creator.close();
+}
+
+TEST_F(ImageMapCreator, APictureBeyondTheDecodingLimitIsRefusedWithItsSizeAndTheLimit) {
+  // A PNG whose header claims 16,384 by 16,384 pixels.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(16, 16, QImage::Format_RGB32).save(&buffer, "PNG");
+  for (int i : {16, 20}) {
+    bytes[i + 2] = static_cast<char>(16384 >> 8);
+    bytes[i + 3] = static_cast<char>(16384 & 0xFF);
+  }
+  picture = dir.File("huge.png");
+  QFile file(QString::fromStdString(picture));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  TImageMap& creator = Open();
+  const std::string message = LastMessage();
+  EXPECT_NE(message.find(picture), std::string::npos) << message;
+  EXPECT_NE(message.find("16,384 by 16,384 pixels"), std::string::npos) << message;
+  EXPECT_NE(message.find("up to 100,000,000 pixels (400 MB)"), std::string::npos) << message;
+  EXPECT_FALSE(creator.Image1->isVisible());
+  EXPECT_EQ(creator.Model.PictureWidth(), 0);
 }
 
 TEST_F(ImageMapCreator, TheCloseQuestionKeepsTheAreasOnCancel) {

@@ -215,11 +215,15 @@ TEST_F(ItemsPalette, TheItemsFileIsReadAndSavedToTheUsersFolder) {
   EXPECT_EQ(Palette().TreeView1->topLevelItemCount(), 2);
 }
 
-TEST_F(ItemsPalette, ABrokenItemsFileKeepsTheNodesReadAndSaysSo) {
+TEST_F(ItemsPalette, ABrokenItemsFileKeepsTheWholeBranchesAndSaysWhereItIsBroken) {
   std::filesystem::create_directories(dir.File("userdata"));
-  WriteBytes(dir.File("userdata/Items.txt"), "First\r\n\t\tToo deep\r\n");
+  const std::string path = dir.File("userdata/Items.txt");
+  WriteBytes(path, "First\r\n\tOne\r\nSecond\r\n\tTwo\r\n\t\t\tToo deep\r\n");
   form = std::make_unique<TForm1>(services);
-  EXPECT_EQ(LastMessage(), "Unable to load the items.txt file, contact author for a new file!");
+  EXPECT_EQ(LastMessage(), "Unable to load the items file " + path +
+                               ": line 5 is indented 3 levels, the line before it 1: a line may "
+                               "go at most one level deeper than the one before it. The palette "
+                               "shows the 1 group read before it.");
   ASSERT_EQ(Palette().Items().size(), 1u);
   EXPECT_EQ(Palette().Items()[0].Caption, "First");
 }

@@ -117,11 +117,11 @@ TEST_F(OtherWindows, NewWindowsStepDownFromTheLastWithTheirPalettes) {
   EXPECT_EQ(PaletteOf(*third).pos() - firstPalette, 2 * step);
 
   // A palette with a place of its own moves with its window too.
-  settings.WriteInteger("ItemsLeft", 600);
+  settings.WriteInteger("ItemsLeft", 400);
   settings.WriteInteger("ItemsTop", 40);
   std::unique_ptr<TForm1> fourth = NewWindow();
   EXPECT_EQ(fourth->pos(), first + 3 * step);
-  EXPECT_EQ(PaletteOf(*fourth).pos(), QPoint(600, 40) + 3 * step);
+  EXPECT_EQ(PaletteOf(*fourth).pos(), QPoint(400, 40) + 3 * step);
   third.reset();
   fourth.reset();
 }

@@ -185,6 +185,19 @@ TEST_F(Recovery, TheUnsavedTextOfAnInstanceThatIsGoneIsOfferedAndRestored) {
   EXPECT_EQ(JournalText(), "(none)");
 }
 
+TEST_F(Recovery, TheQuestionShortensAVeryLongNameInItsMiddle) {
+  TJournalHeader header;
+  header.DocumentName = "/far/" + std::string(100000, 'n') + "/page.html";
+  Orphan("78-long", header, "text");
+  dialogs.AnswerMessage(platform::mrNo);
+  Journals().OfferRecoveredText();
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  const std::string& question = LastMessage();
+  EXPECT_LT(question.size(), 250u);
+  EXPECT_EQ(question.rfind("Quorel found unsaved text of /far/nnn", 0), 0u) << question;
+  EXPECT_NE(question.find("...nnnn/page.html from "), std::string::npos) << question;
+}
+
 TEST_F(Recovery, UntitledTextComesBackUntitledAndNoDeletesTheJournal) {
   TJournalHeader header;
   Orphan("80-a", header, "draft\r\nwords");
