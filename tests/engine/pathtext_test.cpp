@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/utf8.h"
+#include "engine/encoding.h"
 
 namespace quorel {
 namespace {

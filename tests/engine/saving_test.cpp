@@ -242,8 +242,10 @@ TEST_P(FailedSave, OntoAFolder) {
 }
 
 TEST_P(FailedSave, ALongNameIsShortenedInTheMiddle) {
-  const std::string deep = dir.File(std::string(300, 'd'));
-  std::filesystem::create_directory(deep);
+  // Deeper than a message has room for, in folders whose names the file system takes.
+  const std::string folder(100, 'd');
+  const std::string deep = dir.File(folder + "/" + folder + "/" + folder);
+  std::filesystem::create_directories(deep);
   files.FailCreateTemp = true;
   std::string message;
   try {
@@ -253,7 +255,8 @@ TEST_P(FailedSave, ALongNameIsShortenedInTheMiddle) {
   }
   EXPECT_LT(message.size(), 200u) << message;
   EXPECT_EQ(message.rfind("Cannot save " + dir.Path(), 0), 0u) << message;
-  EXPECT_NE(message.find(".../page.html: Permission denied"), std::string::npos) << message;
+  EXPECT_NE(message.find("ddd...ddd"), std::string::npos) << message;
+  EXPECT_NE(message.find("ddd/page.html: Permission denied"), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackups, FailedSave, ::testing::Bool(),

@@ -155,8 +155,8 @@ void TForm2::FormCreate() {
   if (services_.Files->IsFile(path)) {
     try {
       TItemsLoad load = ParseItemsFile(services_.Files->ReadWholeFile(path));
-      items = std::move(load.Tree);
       if (!load.Ok) Warn(ItemsLoadMessage(path, load));
+      items = std::move(load.Tree);
     } catch (const platform::EFileError& e) {
       Warn("Unable to read the items file " + ShortenedPath(path) + ": " +
            (e.Reason().empty() ? e.what() : e.Reason()) +

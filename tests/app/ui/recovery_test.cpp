@@ -195,7 +195,8 @@ TEST_F(Recovery, TheQuestionShortensAVeryLongNameInItsMiddle) {
   const std::string& question = LastMessage();
   EXPECT_LT(question.size(), 250u);
   EXPECT_EQ(question.rfind("Quorel found unsaved text of /far/nnn", 0), 0u) << question;
-  EXPECT_NE(question.find("...nnnn/page.html from "), std::string::npos) << question;
+  EXPECT_NE(question.find("nnn...nnn"), std::string::npos) << question;
+  EXPECT_NE(question.find("nnn/page.html from "), std::string::npos) << question;
 }
 
 TEST_F(Recovery, UntitledTextComesBackUntitledAndNoDeletesTheJournal) {
