@@ -51,10 +51,12 @@ void TForm1::SetUpDocument() {
   };
   Document.OnNote = [this](const std::string& text) { ShowStatusNote(Q(text)); };
   Document.OnLoadingText = [this](const std::string& fileName) {
+    KeepSchemeBeforeLoad();
     LeaveRtfDocument();
     UseSchemeOfFile(fileName);
     if (Settings.Highlighting) MemoSource1.SetSyntaxParser(&SyntaxParser1);
   };
+  Document.OnLoadFailed = [this] { RestoreSchemeBeforeLoad(); };
   // A new document takes the scheme of untitled documents.
   Document.OnClearing = [this] {
     LeaveRtfDocument();

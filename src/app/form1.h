@@ -250,6 +250,15 @@ class TForm1 : public QMainWindow {
   void KeepChosenScheme();
   // Colours a file about to be loaded with its extension's scheme.
   void UseSchemeOfFile(const std::string& fileName);
+  // The document's scheme as it was before a file began to load, given back when the file
+  // cannot be read, so the document still shown keeps its colours and its Parser choice.
+  struct TSchemeBeforeLoad {
+    TSyntaxScheme Scheme;
+    std::string Name, Location, ChosenFor, WorkingFile;
+    TSimpleParser* Parser = nullptr;  // the store's highlighter (none, the scheme's, RTF's)
+  } schemeBeforeLoad_;
+  void KeepSchemeBeforeLoad();
+  void RestoreSchemeBeforeLoad();
   // The name of the file (in a Syntax folder) of the scheme in SyntaxParser1, under which the
   // user's copy of it is kept.
   std::string WorkingSchemeFile = "HTML.sch";

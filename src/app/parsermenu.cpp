@@ -185,6 +185,26 @@ void TForm1::UseSchemeOfFile(const std::string& fileName) {
   }
 }
 
+void TForm1::KeepSchemeBeforeLoad() {
+  TSchemeBeforeLoad& before = schemeBeforeLoad_;
+  before.Scheme.Assign(SyntaxParser1.SyntaxScheme());
+  before.Name = DocumentScheme;
+  before.Location = DocumentSchemeLocation;
+  before.ChosenFor = SchemeChosenFor;
+  before.WorkingFile = WorkingSchemeFile;
+  before.Parser = MemoSource1.SyntaxParser();
+}
+
+void TForm1::RestoreSchemeBeforeLoad() {
+  const TSchemeBeforeLoad& before = schemeBeforeLoad_;
+  SyntaxParser1.SyntaxScheme().Assign(before.Scheme);
+  DocumentScheme = before.Name;
+  DocumentSchemeLocation = before.Location;
+  SchemeChosenFor = before.ChosenFor;
+  WorkingSchemeFile = before.WorkingFile;
+  if (MemoSource1.SyntaxParser() != before.Parser) MemoSource1.SetSyntaxParser(before.Parser);
+}
+
 // A choice in the Parser menu holds for the document's file until another is loaded; made for
 // an untitled document it is the scheme of untitled documents from now on.
 void TForm1::KeepChosenScheme() {

@@ -141,11 +141,13 @@ void TDocument::Open(std::string fileName) {
   }
   // Its own file is read again (revert, reload); another window's is shown there.
   if (fileName != name_ && IsShownElsewhere(fileName)) return;
+  bool loadingText = false;
   try {
     if (LoadFormatted && LowerExtensionOf(fileName) == ".rtf") {
       LoadFormatted(fileName);
     } else {
       if (OnLoadingText) OnLoadingText(fileName);
+      loadingText = true;
       store_.LoadFromFile(fileName);
       FollowIndentation(fileName);
     }
@@ -156,6 +158,7 @@ void TDocument::Open(std::string fileName) {
     SetModified(false);
     readOnlyOrigin_ = false;
   } catch (const std::exception&) {
+    if (loadingText && OnLoadFailed) OnLoadFailed();
     Warn("Unable to open the File - \r\r" + fileName);
     return;
   }

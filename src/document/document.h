@@ -65,6 +65,9 @@ class TDocument {
   // Plain text is about to be loaded from `fileName`: the window leaves a formatted document
   // and picks the highlighter and its scheme.
   std::function<void(const std::string& fileName)> OnLoadingText;
+  // The text could not be loaded after OnLoadingText: the window gives back what it changed for
+  // it, since the document shown is still the one before.
+  std::function<void()> OnLoadFailed;
   // The document is about to be cleared: the window leaves a formatted document.
   std::function<void()> OnClearing;
   // Whether the command being run asks for a new window (Ctrl held while clicking it); unset,

@@ -187,6 +187,22 @@ TEST_F(ParserMenu, ALoadedFileTakesTheSchemeOfItsExtension) {
   EXPECT_EQ(CheckedItems(), std::vector<std::string>{"&None"});
 }
 
+TEST_F(ParserMenu, AFileThatCannotBeReadLeavesTheShownDocumentItsScheme) {
+  std::string script = Page("menu.js", "// http://example.com\r\n");
+  Open(script);
+  Open(dir.File("gone.html"));  // no such file: the script stays shown
+  EXPECT_EQ(form->DocumentName, script);
+  EXPECT_EQ(DocumentScheme(), "JavaScript");
+  EXPECT_EQ(WorkingSchemeName(), "JavaScript");
+  EXPECT_EQ(CheckedItems(), std::vector<std::string>{"JavaScript"});
+  // A scheme chosen for the file holds as well.
+  Run("Default1");
+  Open(dir.File("gone.css"));
+  EXPECT_EQ(DocumentScheme(), "Default");
+  Open(script);  // read again: the choice made for it still holds
+  EXPECT_EQ(DocumentScheme(), "Default");
+}
+
 TEST_F(ParserMenu, AChoiceHoldsForItsFileAndTheStoredOneForUntitledDocuments) {
   std::string page = Page("page.html", "<p>x</p>\r\n");
   std::string other = Page("other.htm", "<p>y</p>\r\n");
