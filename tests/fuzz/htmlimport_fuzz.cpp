@@ -20,7 +20,8 @@ struct TShape {
 };
 
 // Text is never empty and holds no control character (a line break in it would split the line
-// behind the store's back); breaks carry no text and tabs never come; UTF-8 text is well formed.
+// behind the store's back); breaks and the tabs between table cells carry no text; UTF-8 text is
+// well formed.
 void CheckPiece(TImportPieceKind kind, std::string_view text, const TImportAttributes& a,
                 bool utf8) {
   if (kind == ipText) {
@@ -28,7 +29,7 @@ void CheckPiece(TImportPieceKind kind, std::string_view text, const TImportAttri
     for (char c : text)
       if (static_cast<unsigned char>(c) < 0x20) __builtin_trap();
     if (utf8 && !IsValidUtf8(text)) __builtin_trap();
-  } else if (kind != ipLineBreak || !text.empty()) {
+  } else if ((kind != ipLineBreak && kind != ipTab) || !text.empty()) {
     __builtin_trap();
   }
   if (a.Size < 1 || a.Color > 0xFFFFFF || a.HasBack || a.Back != 0) __builtin_trap();
