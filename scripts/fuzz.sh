@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer) and runs each for a while on its committed seeds.
 # A crash, leak or undefined behaviour found stops the run with a failure and leaves the input in
-# build/fuzz/crashes/. Usage: scripts/fuzz.sh [seconds per target, default 30]
+# build/fuzz/crashes/.
+# Usage: scripts/fuzz.sh [seconds per target, default 30] [target...], e.g.
+#        scripts/fuzz.sh 600 picture_fuzz urls_fuzz   runs those two for ten minutes each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
+shift || true
 
 scripts/install-deps.sh --fuzz
 cmake --preset fuzz >/dev/null
@@ -16,6 +19,7 @@ declare -A seeds=(
   [schemefile_fuzz]="data/Syntax tests/data/schemes tests/data/schemes/malformed"
   [picturesize_fuzz]="tests/data/pictures"
   [jpegdecode_fuzz]="tests/data/pictures tests/data/jpegs"
+  [picture_fuzz]="tests/data/pictures tests/data/jpegs"
   [rtfimport_fuzz]="tests/data/import/rtf"
   [htmlimport_fuzz]="tests/data/import/html"
   [journal_fuzz]="tests/data/journals"
@@ -37,7 +41,17 @@ declare -A options=(
   [sidefiles_fuzz]="-max_len=8192"
 )
 mkdir -p build/fuzz/crashes
-for target in "${!seeds[@]}"; do
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=("${!seeds[@]}")
+for target in "${targets[@]}"; do
+  if [ -z "${seeds[$target]:-}" ]; then
+    echo "fuzz.sh: no target named $target" >&2
+    exit 2
+  fi
+  if [ ! -x "build/fuzz/bin/$target" ]; then
+    echo "== $target: not built here (it needs Qt 6), left out"
+    continue
+  fi
   scratch=$(mktemp -d)
   echo "== $target: ${seconds} s on ${seeds[$target]}"
   args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build/fuzz/crashes/)

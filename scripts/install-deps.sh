@@ -19,7 +19,7 @@ packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
-  pcre2-utils
+  pcre2-utils tidy
 )
 # Making the package (CPack calls dpkg-shlibdeps) and checking it.
 package_packages=(

@@ -7,9 +7,6 @@ namespace {
 
 bool IsBlank(char c) { return c >= 1 && c <= 32; }
 
-// A byte that continues a UTF-8 character: a cut must not fall just before it.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::vector<std::string> SplitString(std::string_view text, char separator) {
@@ -60,19 +57,6 @@ std::string ReplaceSeparator(std::string_view text, char separator, std::string_
     out += parts[i];
   }
   return out;
-}
-
-std::string ShortenedPath(std::string_view path, size_t most) {
-  constexpr std::string_view kEllipsis = "...";
-  if (path.size() <= most) return std::string(path);
-  const size_t room = most > kEllipsis.size() ? most - kEllipsis.size() : 0;
-  // The end holds the file's name, so it gets the larger half.
-  size_t head = room / 2;
-  size_t tail = path.size() - (room - head);
-  while (head > 0 && IsContinuation(path[head])) --head;
-  while (tail < path.size() && IsContinuation(path[tail])) ++tail;
-  return std::string(path.substr(0, head)) + std::string(kEllipsis) +
-         std::string(path.substr(tail));
 }
 
 }  // namespace quorel

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/fileerror.h"
+#include "platform/shortenedpath.h"
 
 namespace quorel::platform {
 
@@ -16,13 +17,13 @@ namespace {
 using TProduce = std::function<void(const IFileSystem::TPieceWriter&)>;
 
 std::string RenameMessage(const std::string& from, const std::string& to) {
-  return "Can't rename file " + from + " to file " + to;
+  return "Can't rename file " + ShortenedPath(from) + " to file " + ShortenedPath(to);
 }
 
 // A failure told as the file the user saves and the system's reason: the temporary file is
 // never named, the user never saw it.
 EFileError SaveFailure(const std::string& path, const std::string& reason) {
-  return EFileError("Cannot save " + path + ": " + reason, reason);
+  return EFileError("Cannot save " + ShortenedPath(path) + ": " + reason, reason);
 }
 
 // The system's reason for the step that just failed, when it left one in errno.
@@ -77,7 +78,7 @@ void KeepBackupCopy(IFileSystem& files, const std::string& target, const std::st
   if (!files.Replace(copy, backup)) {
     const std::string reason = SystemReason("the copy could not take its place");
     files.Remove(copy);
-    throw EFileError("Can't keep the backup " + backup + ": " + reason);
+    throw EFileError("Can't keep the backup " + ShortenedPath(backup) + ": " + reason, reason);
   }
 }
 
@@ -87,7 +88,7 @@ std::string MessageOf(const std::exception_ptr& error, const std::string& target
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
-    return "Cannot write file \"" + target + "\"";
+    return "Cannot write file \"" + ShortenedPath(target) + "\"";
   }
 }
 
@@ -171,7 +172,8 @@ bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProd
       fail(SaveFailure(target, SystemReason("the new file could not take its place")));
     return true;
   }
-  if (files.Exists(backup) && !files.Remove(backup)) failed("Can't delete file " + backup);
+  if (files.Exists(backup) && !files.Remove(backup))
+    failed("Can't delete file " + ShortenedPath(backup));
   bool hadFile = files.Exists(target);
   if (hadFile && !files.Rename(target, backup)) failed(RenameMessage(target, backup));
   errno = 0;

@@ -2,10 +2,13 @@
 // program; written only in the user's folder.
 #include "platform/sidefiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/fileerror.h"
 #include "platform/safewrite.h"
+#include "platform/shortenedpath.h"
 
 #ifndef QUOREL_DATA_FROM_BIN
 #define QUOREL_DATA_FROM_BIN "../share/quorel"  // the install rules' layout
@@ -61,13 +64,15 @@ std::string TSideFiles::WritePath(const std::string& name) const { return Join(u
 std::string TSideFiles::Write(const std::string& name, std::string_view data) {
   std::string path = WritePath(name);
   std::string folder = std::filesystem::path(path).parent_path().string();
-  if (userFolder_.empty() || !files_.CreateFolders(folder))
-    throw EFileError("Can't create folder " + folder + " for " + path);
-  try {
-    SafeWriteFile(files_, path, data);
-  } catch (const EFileError& e) {
-    throw EFileError("Can't write " + path + ": " + e.what());
+  if (userFolder_.empty())
+    throw EFileError("Can't write " + ShortenedPath(path) + ": there is no user folder");
+  errno = 0;
+  if (!files_.CreateFolders(folder)) {
+    const std::string reason = errno != 0 ? std::strerror(errno) : "it could not be made";
+    throw EFileError("Can't create folder " + ShortenedPath(folder) + ": " + reason, reason);
   }
+  // The safe write's message names the file and the system's reason already.
+  SafeWriteFile(files_, path, data);
   return path;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/fileerror.h"
+#include "platform/shortenedpath.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,13 @@ namespace quorel::platform {
 namespace {
 
 std::string Reason() { return std::strerror(errno); }
+
+// "Cannot <what> file "F". <the system's reason>", the name shortened for a message box.
+EFileError Failure(const char* what, const std::string& path) {
+  const std::string reason = Reason();
+  return EFileError(
+      "Cannot " + std::string(what) + " file \"" + ShortenedPath(path) + "\". " + reason, reason);
+}
 
 // Closes a descriptor on every path out of a function.
 class TFd {
@@ -60,12 +68,12 @@ int32_t DosDateTime(time_t time) {
 void TStdFileSystem::ReadFileChunks(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume) {
   TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw EFileError("Cannot open file \"" + path + "\". " + Reason(), Reason());
+  if (fd.get() < 0) throw Failure("open", path);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0)
-    throw EFileError("Cannot read file \"" + path + "\". " + Reason(), Reason());
+  if (::fstat(fd.get(), &st) != 0) throw Failure("read", path);
   if (S_ISDIR(st.st_mode))
-    throw EFileError("Cannot open file \"" + path + "\". It is a folder.", "it is a folder");
+    throw EFileError("Cannot open file \"" + ShortenedPath(path) + "\". It is a folder.",
+                     "it is a folder");
 
   // A piece small enough to stay in the processor's cache while it is split into lines.
   constexpr size_t kChunk = 256 * 1024;
@@ -74,7 +82,7 @@ void TStdFileSystem::ReadFileChunks(const std::string& path,
     ssize_t n = ::read(fd.get(), buffer.get(), kChunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EFileError("Cannot read file \"" + path + "\". " + Reason(), Reason());
+      throw Failure("read", path);
     }
     if (n == 0 || !consume(std::string_view(buffer.get(), static_cast<size_t>(n)))) break;
   }
@@ -104,7 +112,7 @@ uint64_t WritePieces(int fd, const std::string& path,
       ssize_t n = ::write(fd, data.data() + done, data.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
-        throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
+        throw Failure("write", path);
       }
       done += static_cast<size_t>(n);
     }
@@ -114,9 +122,8 @@ uint64_t WritePieces(int fd, const std::string& path,
 }
 
 void SyncAndClose(TFd& fd, const std::string& path) {
-  if (::fsync(fd.get()) != 0)
-    throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
-  if (!fd.Close()) throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
+  if (::fsync(fd.get()) != 0) throw Failure("write", path);
+  if (!fd.Close()) throw Failure("write", path);
 }
 
 }  // namespace
@@ -124,7 +131,7 @@ void SyncAndClose(TFd& fd, const std::string& path) {
 void TStdFileSystem::WriteFilePieces(const std::string& path,
                                      const std::function<void(const TPieceWriter&)>& produce) {
   TFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) throw EFileError("Cannot create file \"" + path + "\". " + Reason(), Reason());
+  if (fd.get() < 0) throw Failure("create", path);
   WritePieces(fd.get(), path, produce);
   SyncAndClose(fd, path);
 }
@@ -134,10 +141,9 @@ void TStdFileSystem::OverwriteFilePieces(const std::string& path,
   // No O_TRUNC: the old bytes stay until the new ones are written over them, and the file is cut
   // to the new length only at the end.
   TFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
+  if (fd.get() < 0) throw Failure("write", path);
   uint64_t length = WritePieces(fd.get(), path, produce);
-  if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0)
-    throw EFileError("Cannot write file \"" + path + "\". " + Reason(), Reason());
+  if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0) throw Failure("write", path);
   SyncAndClose(fd, path);
 }
 
@@ -154,7 +160,9 @@ bool TStdFileSystem::IsFile(const std::string& path) {
 bool TStdFileSystem::CreateFolders(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
-  return IsFolder(path);
+  if (IsFolder(path)) return true;
+  errno = error ? error.value() : ENOTDIR;  // the reason, for the caller's message
+  return false;
 }
 
 bool TStdFileSystem::IsFolder(const std::string& path) {
@@ -231,10 +239,11 @@ std::string TStdFileSystem::ResolveLinks(const std::string& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(current, ec))) return current.string();
     fs::path next = fs::read_symlink(current, ec);
-    if (ec) throw EFileError("Cannot write file \"" + path + "\". " + ec.message());
+    if (ec) throw EFileError("Cannot write file \"" + ShortenedPath(path) + "\". " + ec.message());
     current = next.is_absolute() ? next : current.parent_path() / next;
   }
-  throw EFileError("Cannot write file \"" + path + "\". Too many levels of symbolic links");
+  throw EFileError("Cannot write file \"" + ShortenedPath(path) +
+                   "\". Too many levels of symbolic links");
 }
 
 TFileIdentity TStdFileSystem::Identity(const std::string& path) {

@@ -58,8 +58,8 @@ void SaveKeywordList(const std::string& fileName, const TKeywordSet& set,
                      platform::IFileSystem& files) {
   try {
     platform::SafeWriteFile(files, fileName, KeywordListText(SortedKeywords(set.Keywords)));
-  } catch (const platform::EFileError&) {
-    throw EVrelError("Cannot create file " + fileName);
+  } catch (const platform::EFileError& e) {
+    throw EVrelError(e.what());  // names the file and the system's reason
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
 #include "platform/services.h"
+#include "platform/shortenedpath.h"
 #include "syntax/syntaxscheme.h"
 
 namespace quorel {
@@ -14,8 +15,9 @@ namespace quorel {
 std::string ReadSchemeFileText(const std::string& fileName, platform::IFileSystem& files) {
   try {
     return files.ReadWholeFile(fileName);
-  } catch (const platform::EFileError&) {
-    throw EVrelError("Cannot open file " + fileName);
+  } catch (const platform::EFileError& e) {
+    throw EVrelError("Cannot open file " + ShortenedPath(fileName) + ": " +
+                     (e.Reason().empty() ? std::string("it cannot be read") : e.Reason()));
   }
 }
 
@@ -35,8 +37,8 @@ void TSyntaxScheme::SaveToFile(const std::string& fileName,
                                const platform::TServices& services) const {
   try {
     platform::SafeWriteFile(*services.Files, fileName, SchemeToText(*this));
-  } catch (const platform::EFileError&) {
-    throw EVrelError("Cannot create file " + fileName);
+  } catch (const platform::EFileError& e) {
+    throw EVrelError(e.what());  // names the file and the system's reason
   }
 }
 

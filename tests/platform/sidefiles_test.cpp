@@ -100,7 +100,7 @@ TEST_F(SideFiles, AFailedWriteNamesTheRealPathAndKeepsTheOldFile) {
     side.Write("Temp.html", "<p>");
     ADD_FAILURE() << "wrote";
   } catch (const platform::EFileError& e) {
-    EXPECT_NE(std::string(e.what()).find(user + "/Temp.html"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "Can't create folder " + user + ": Not a directory");
   }
 
   test::TTempDir other;
@@ -112,11 +112,49 @@ TEST_F(SideFiles, AFailedWriteNamesTheRealPathAndKeepsTheOldFile) {
     side2.Write("Custom.txt", "new text");
     ADD_FAILURE() << "wrote";
   } catch (const platform::EFileError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Can't write " + other.File("Custom.txt") + ": ", 0), 0u)
+    // The file once, with the reason, never the temporary file beside it.
+    EXPECT_EQ(std::string(e.what()).rfind("Cannot save " + other.File("Custom.txt") + ": ", 0), 0u)
+        << e.what();
+    EXPECT_EQ(std::string(e.what()).find("Custom.txt", 0),
+              std::string(e.what()).rfind("Custom.txt"))
         << e.what();
   }
   EXPECT_EQ(ReadBytes(other.File("Custom.txt")), "old");
   EXPECT_EQ(other.FileCount(), 1);
+}
+
+TEST(SideFileMessages, AVeryLongNameIsShortenedInTheMiddleAndTheReasonKept) {
+  test::TTempDir dir;
+  // A user folder deeper than a message has room for, in names the file system takes.
+  const std::string part(100, 'u');
+  const std::string user = dir.File(part + "/" + part + "/" + part);
+  std::filesystem::create_directories(user);
+  test::TFaultyFileSystem faulty;
+  faulty.FailCreateTemp = true;
+  platform::TSideFiles side(faulty, user, dir.File("bin/"));
+  std::string message;
+  try {
+    side.Write("Custom.txt", "text");
+  } catch (const platform::EFileError& e) {
+    message = e.what();
+  }
+  EXPECT_LT(message.size(), 200u) << message;
+  EXPECT_EQ(message.rfind("Cannot save " + dir.Path(), 0), 0u) << message;
+  EXPECT_NE(message.find("uuu...uuu"), std::string::npos) << message;
+  EXPECT_NE(message.find("uuu/Custom.txt: Permission denied"), std::string::npos) << message;
+
+  // So is the folder that cannot be made, with its own reason.
+  WriteBytes(user + "/Syntax", "a file in the way");
+  try {
+    platform::TStdFileSystem files;
+    platform::TSideFiles(files, user, dir.File("bin/")).Write("Syntax/CSS.sch", "scheme");
+    message.clear();
+  } catch (const platform::EFileError& e) {
+    message = e.what();
+  }
+  EXPECT_LT(message.size(), 200u) << message;
+  EXPECT_EQ(message.rfind("Can't create folder " + dir.Path(), 0), 0u) << message;
+  EXPECT_NE(message.find("uuu/Syntax: "), std::string::npos) << message;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(KeywordList, FilesThatCannotBeOpenedOrCreated) {
     LoadKeywordList(missing, set);
     ADD_FAILURE();
   } catch (const EVrelError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+    EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing + ": No such file or directory");
   }
   EXPECT_EQ(set.Keywords, "kept");
   std::string bad = dir.File("no/folder/k.txt");
@@ -64,7 +64,7 @@ TEST(KeywordList, FilesThatCannotBeOpenedOrCreated) {
     SaveKeywordList(bad, set);
     ADD_FAILURE();
   } catch (const EVrelError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + bad);
+    EXPECT_EQ(std::string(e.what()), "Cannot save " + bad + ": No such file or directory");
   }
 }
 
@@ -80,7 +80,7 @@ TEST(KeywordList, AFailedSaveKeepsTheOldList) {
     SaveKeywordList(path, set, files);
     ADD_FAILURE() << "reported success";
   } catch (const EVrelError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    EXPECT_EQ(std::string(e.what()).rfind("Cannot save " + path + ": ", 0), 0u) << e.what();
   }
   EXPECT_EQ(test::ReadBytes(path), "old\r\nlist\r\n");
   EXPECT_EQ(dir.FileCount(), 1);

@@ -154,12 +154,14 @@ TEST(SchemeFileErrors, FileThatCannotBeOpenedShowsNoBoxOfTheLoaders) {
   test::TTempDir dir;
   TSyntaxScheme s;
   BuildHtmlScheme(s);
-  for (const std::string& path : {dir.File("missing.sch"), dir.Path()}) {
+  const std::pair<std::string, std::string> unreadable[] = {
+      {dir.File("missing.sch"), "No such file or directory"}, {dir.Path(), "it is a folder"}};
+  for (const auto& [path, reason] : unreadable) {
     try {
       s.LoadFromFile(path, services);
       ADD_FAILURE() << "opened " << path;
     } catch (const EVrelError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
+      EXPECT_EQ(std::string(e.what()), "Cannot open file " + path + ": " + reason);
     }
   }
   EXPECT_TRUE(dialogs.Messages().empty());
@@ -175,7 +177,7 @@ TEST(SchemeFileErrors, SaveThatFailsReportsAndKeepsTheOldFile) {
     html.SaveToFile(missing);
     ADD_FAILURE() << "saved into a missing folder";
   } catch (const EVrelError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+    EXPECT_EQ(std::string(e.what()), "Cannot save " + missing + ": No such file or directory");
   }
 
   std::string path = dir.File("kept.sch");

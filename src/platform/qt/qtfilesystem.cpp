@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/fileerror.h"
+#include "platform/shortenedpath.h"
 #include "platform/stdfilesystem.h"
 
 namespace quorel::platform {
@@ -28,7 +29,7 @@ QString Path(const std::string& path) { return QFile::decodeName(path.c_str()); 
 
 EFileError Failure(const char* what, const std::string& path, const QFile& file) {
   const std::string reason = file.errorString().toStdString();
-  return EFileError(std::string(what) + " \"" + path + "\". " + reason, reason);
+  return EFileError(std::string(what) + " \"" + ShortenedPath(path) + "\". " + reason, reason);
 }
 
 // Data still in the system's buffers reaches the disk before the file counts as written.
@@ -47,7 +48,8 @@ void TQtFileSystem::ReadFileChunks(const std::string& path,
                                    const std::function<bool(std::string_view)>& consume) {
   QFile file(Path(path));
   if (QFileInfo(file).isDir())
-    throw EFileError("Cannot open file \"" + path + "\". It is a folder.", "it is a folder");
+    throw EFileError("Cannot open file \"" + ShortenedPath(path) + "\". It is a folder.",
+                     "it is a folder");
   if (!file.open(QIODevice::ReadOnly)) throw Failure("Cannot open file", path, file);
   constexpr qint64 kChunk = 256 * 1024;
   auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);

@@ -290,7 +290,7 @@ TEST_F(ParserMenu, AChangeThatCannotBeKeptSaysWhereAndWhyAndHarmsNoFile) {
   files.FailCreateTemp = true;
   bool changed = FlipCaseInEditor();
   EXPECT_EQ(LastMessage().rfind("The changed syntax scheme could not be kept for the next "
-                                "start.\r\rCan't write " +
+                                "start.\r\rCannot save " +
                                     copy + ": ",
                                 0),
             0u)
@@ -304,7 +304,8 @@ TEST_F(ParserMenu, AChangeThatCannotBeKeptSaysWhereAndWhyAndHarmsNoFile) {
   std::filesystem::remove_all(dir.File("userdata"));
   test::WriteBytes(dir.File("userdata"), "a file in the way");
   FlipCaseInEditor();
-  EXPECT_NE(LastMessage().find("Can't create folder " + dir.File("userdata/Syntax")),
+  EXPECT_NE(LastMessage().find("Can't create folder " + dir.File("userdata/Syntax") +
+                               ": Not a directory"),
             std::string::npos)
       << LastMessage();
 }
