@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times quorel-cli export of a generated 20 MB page against two general highlighters on the same
 # page, in the same run: HTML against kate-syntax-highlighter, RTF against highlight. Prints wall
-# seconds, MB/s of input (1 MB = 1,000,000 bytes) and peak resident memory (MiB) of each, and how
-# many times faster our export is (peer seconds / our seconds).
+# seconds, MB/s of input (1 MB = 1,000,000 bytes) and peak resident memory (MiB) of each, how
+# many times faster our export is (peer seconds / our seconds), and how our export compares with
+# its floor: loading and colouring the page (quorel-cli colour) plus writing its output's bytes.
 #
 # Our export: best of 3 runs. A peer: one run when it takes more than 10 s, else best of 3.
 # Peak memory is the largest of the runs timed.
@@ -99,6 +100,7 @@ compare() {
   result=$(measure 0 "$ours_out" "${ours_cmd[@]}")
   read -r o_secs o_kb o_runs <<<"$result"
   rows+=("$(row "quorel-cli export" "$format" "$o_secs" "$o_kb" "$o_runs" "$ours_out")")
+  floor "$format" "$o_secs" "$ours_out"
 
   if ! command -v "$peer" >/dev/null 2>&1; then
     echo "== $format: $peer is not installed; comparison skipped"
@@ -112,6 +114,23 @@ compare() {
   ratios+=("$(awk -v f="$format" -v p="$peer" -v a="$p_secs" -v b="$o_secs" 'BEGIN {
     if (b > 0) printf "%s: %s takes %.1f times as long as quorel-cli export (%.2f s / %.2f s)", f, p, a / b, a, b
     else printf "%s: quorel-cli export too fast to time (%.2f s)", f, b }')")
+}
+
+# floor FORMAT EXPORT_SECONDS OUTFILE: the least an export can take, loading and colouring the
+# page (quorel-cli colour) plus writing the output's bytes with a sync (cat into a new file, as
+# the export syncs too); prints the export's time over that floor.
+floor() {
+  local format="$1" export_secs="$2" out="$3" result c_secs c_kb c_runs w_secs w_kb w_runs
+  echo "== $format: the floor (quorel-cli colour, then cat of the output and sync)"
+  result=$(measure 0 "$work/stdout" "$cli" colour "$page")
+  read -r c_secs c_kb c_runs <<<"$result"
+  rows+=("$(row "quorel-cli colour" "$format" "$c_secs" "$c_kb" "$c_runs" "$page")")
+  result=$(measure 0 "$work/copy" sh -c 'cat "$1" >"$2" && sync' sh "$out" "$work/copy")
+  read -r w_secs w_kb w_runs <<<"$result"
+  rows+=("$(row "cat + sync" "$format" "$w_secs" "$w_kb" "$w_runs" "$out")")
+  rm -f "$work/copy"
+  ratios+=("$(awk -v f="$format" -v e="$export_secs" -v c="$c_secs" -v w="$w_secs" 'BEGIN {
+    printf "%s: the export takes %.2f times its floor (%.2f s / (%.2f s colour + %.2f s write))", f, (c + w > 0) ? e / (c + w) : 0, e, c, w }')")
 }
 
 # row TOOL FORMAT SECONDS KB RUNS OUTFILE: one line of the table.

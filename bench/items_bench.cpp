@@ -44,6 +44,23 @@ void BM_SaveItemsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveItemsFile)->Unit(benchmark::kMillisecond);
 
+// A damaged file of about 205 MB: the large file over and over, with a line two levels deeper
+// than the one before it near the end. Reading stops there, keeping the branches before it.
+void BM_LoadDamagedItemsFile(benchmark::State& state) {
+  const std::string large = LargeItemsFile();
+  std::string file;
+  file.reserve(205'000'000 + large.size());
+  while (file.size() < 205'000'000) file += large;
+  file += "Broken\r\n\t\t\tthree levels in\r\n";
+  for (auto _ : state) {
+    quorel::TItemsLoad load = quorel::ParseItemsFile(file);
+    if (load.Ok) state.SkipWithError("the damage was not found");
+    benchmark::DoNotOptimize(load);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_LoadDamagedItemsFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 BENCHMARK_MAIN();

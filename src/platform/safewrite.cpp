@@ -35,8 +35,11 @@ std::string SystemReason(const char* otherwise) {
 // hidden, named after it so that a left-over one can be told apart.
 std::string CreateTempBeside(IFileSystem& files, const std::filesystem::path& path) {
   std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "." + name + ".".
+  std::string prefix(1, '.');
+  prefix.append(path.filename().string()).push_back('.');
   errno = 0;
-  std::string temp = files.CreateTempFile(folder, "." + path.filename().string() + ".");
+  std::string temp = files.CreateTempFile(folder, prefix);
   if (temp.empty())
     throw SaveFailure(path.string(), SystemReason("no new file can be made in its folder"));
   return temp;

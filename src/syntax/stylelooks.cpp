@@ -73,7 +73,9 @@ size_t RunEnd(std::string_view text, std::string_view colors, size_t from, size_
     return utf8 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
   };
   const size_t coloured = std::min(to, colors.size());
-  const int look = lookOf(from < coloured ? static_cast<unsigned char>(colors[from]) : tsPlain);
+  const int look =
+      lookOf(from < coloured ? static_cast<int>(static_cast<unsigned char>(colors[from]))
+                             : static_cast<int>(tsPlain));
   size_t end = from + 1;
   // A byte like the last style taken needs no look: runs are mostly one style byte repeated.
   unsigned char same = from < coloured ? static_cast<unsigned char>(colors[from]) : 0;

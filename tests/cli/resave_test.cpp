@@ -80,6 +80,19 @@ TEST(CliTokens, DumpsEachLineWithItsStateAndRuns) {
   EXPECT_EQ(cli::Run({"tokens"}, out, err), 2);
 }
 
+TEST(CliColour, ColoursEveryLineAndCountsThem) {
+  TTempDir dir;
+  WriteBytes(dir.File("a.html"), "<b>x</b>\r\n\r\n<!-- c\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::Run({"colour", dir.File("a.html")}, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "3 lines, 14 characters coloured\n");
+  EXPECT_EQ(cli::Run({"colour", dir.File("missing.html")}, out, err), 1);
+  EXPECT_NE(err.str().find("cannot load"), std::string::npos);
+  EXPECT_EQ(cli::Run({"colour", "--scheme", dir.File("missing.sch"), dir.File("a.html")}, out, err),
+            1);
+  EXPECT_EQ(cli::Run({"colour"}, out, err), 2);
+}
+
 TEST(CliTokens, WithASchemeFileAndTheRunsText) {
   TTempDir dir;
   WriteBytes(dir.File("a.ini"), "[s]\r\n; c\r\n");

@@ -38,6 +38,9 @@ const char* kUsage =
     "      colour FILE with the built-in HTML scheme or the scheme file; print each line's end\n"
     "      state and style runs (with --text: each run's text instead of its length; with\n"
     "      --urls: web and mail addresses marked with style 12, as the editor marks them)\n"
+    "  colour [--scheme SCHEME.sch] FILE\n"
+    "      load FILE and colour every line as an export does, then print the line count: the\n"
+    "      floor an export's time is measured against\n"
     "  scheme IN.sch OUT.sch\n"
     "      read a scheme file and write it again as the editor writes schemes\n"
     "  imgtag [--alt TEXT] [--spaces REPLACEMENT] PATH\n"
@@ -211,6 +214,43 @@ int Export(const std::vector<std::string>& args, std::ostream&, std::ostream& er
   return code;
 }
 
+int Colour(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string schemeFile;
+  std::vector<std::string> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--scheme" && i + 1 < args.size())
+      schemeFile = args[++i];
+    else
+      files.push_back(args[i]);
+  }
+  if (files.size() != 1) {
+    err << "quorel-cli: colour needs one file\n" << kUsage;
+    return 2;
+  }
+  auto ownParser = std::make_unique<TSyntaxParser>();
+  if (!PrepareParser(*ownParser, schemeFile, err)) return 1;
+  auto ownStore = std::make_unique<TMemoSource>();
+  try {
+    ownStore->LoadFromFile(files[0]);
+  } catch (const std::exception& e) {
+    err << "quorel-cli: cannot load " << files[0] << ": " << e.what() << "\n";
+    return 1;
+  }
+  ownStore->SetSyntaxParser(ownParser.get());
+  // Each line's colours asked for in turn, as the export walk asks for them.
+  size_t styled = 0;
+  for (int y = 0; y < ownStore->LineCount(); ++y) styled += ownStore->GetLineColors(y).size();
+  out << ownStore->LineCount() << " lines, " << styled << " characters coloured\n";
+  if (EndsAfterCommand) {
+    // As after an export: the lines go with the process instead of being freed one by one.
+    LeftStore = ownStore.release();
+    LeftParser = ownParser.release();
+    return 0;
+  }
+  ownStore->SetSyntaxParser(nullptr);
+  return 0;
+}
+
 int ImgTag(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   TImageTagOptions options;
   std::optional<std::string> alt;
@@ -266,7 +306,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
   static const std::map<std::string, TCommand> commands = {
       {"resave", Resave}, {"scheme", Scheme}, {"tokens", Tokens}, {"grep", Grep},
-      {"export", Export}, {"import", Import}, {"imgtag", ImgTag}};
+      {"export", Export}, {"import", Import}, {"imgtag", ImgTag}, {"colour", Colour}};
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;

@@ -104,15 +104,14 @@ class TFileBytes {
 
 // "line:column:length" (line and column from 1) and a line end.
 void AppendHit(std::string& out, const TSearchHit& hit) {
-  char text[3 * 12];
-  char* p = text;
-  p = std::to_chars(p, text + sizeof text, hit.Line + 1).ptr;
-  *p++ = ':';
-  p = std::to_chars(p, text + sizeof text, hit.Column + 1).ptr;
-  *p++ = ':';
-  p = std::to_chars(p, text + sizeof text, hit.Length).ptr;
-  *p++ = '\n';
-  out.append(text, p);
+  const auto number = [&out](int64_t value, char after) {
+    char digits[24];  // any 64-bit number
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    out.push_back(after);
+  };
+  number(int64_t{hit.Line} + 1, ':');
+  number(int64_t{hit.Column} + 1, ':');
+  number(hit.Length, '\n');
 }
 
 // Every match, as line:column:length. The lines are read in place, cut as loading would cut

@@ -93,7 +93,7 @@ std::shared_ptr<void> TLocalInstances::PlacingTurn() {
   QElapsedTimer waited;
   waited.start();
   while (true) {
-    if (std::unique_ptr<TFileLock> lock = TFileLock::TryLock(path)) return std::move(lock);
+    if (std::unique_ptr<TFileLock> lock = TFileLock::TryLock(path)) return lock;
     if (waited.elapsed() > 2000) return nullptr;
     QThread::msleep(20);
   }
