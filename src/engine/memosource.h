@@ -16,6 +16,7 @@
 
 #include "engine/bookmarks.h"
 #include "engine/encoding.h"
+#include "engine/longlinecolours.h"
 #include "engine/memotypes.h"
 #include "engine/position.h"
 #include "engine/stringitem.h"
@@ -256,6 +257,8 @@ class TCustomMemoSource {
   bool ReparseLine(int y);
   void ReparseAll();
   int ParsedUpTo() const { return parsedUpTo_; }
+  // How long lines are coloured in pieces (tests and benchmarks look at it).
+  const TLongLineColours& LongLines() const { return longLines_; }
   virtual void ParserChanged(TSimpleParser& parser);
 
   // ---- Selection ----
@@ -611,6 +614,7 @@ class TCustomMemoSource {
   // Parsing.
   TSimpleParser* parser_ = nullptr;
   int parsedUpTo_ = 0;
+  TLongLineColours longLines_;
   uint32_t initialState_ = 0;
 
   // How many lines have each visual length; stale after loading until first asked.

@@ -395,6 +395,7 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   WriteInsertRecords(cx - runStart, count);
   int growth = newLength - std::max(oldLength, cx);
   ShiftAll(TShiftKind::Insert, growth, 0);
+  longLines_.NoteEdit(line, rawPos, 0, inserted.size());
   ReparseLine(y);
   return true;
 }
@@ -440,6 +441,7 @@ void TCustomMemoSource::DeleteChars(int count) {
   l->LineState &= ~lsParsed;
   LineLengthChanged(length, VisualLength(l->Text, Cells()));
 
+  longLines_.NoteEdit(*l, start, end - start, 0);
   RemoveSingleEmptyLine();
   ShiftAll(TShiftKind::Delete, deletedWidth, 0);
   ReparseLine(y);
