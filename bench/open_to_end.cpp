@@ -1,14 +1,17 @@
-// open-to-end FILE [--type]: what a user does with a huge page, timed from the program's start. The
-// main window (offscreen, first-run settings in memory) opens FILE as from the command line, waits
-// until idle, jumps to the end with Ctrl+End, and ends once the last line is on screen with its
-// colours worked out and painted; with --type it then types 200 letters there, each painted.
+// open-to-end FILE [--type | --type-middle]: what a user does with a huge page, timed from the
+// program's start. The main window (offscreen, first-run settings in memory) opens FILE as from
+// the command line, waits until idle, jumps to the end with Ctrl+End, and ends once the last line
+// is on screen with its colours worked out and painted; with --type it then types 200 letters
+// there, each painted; with --type-middle it types them in the middle of the last line.
 // Prints each step's time since the start to stderr; bench/huge_vs_vim.sh times whole runs
-// without --type, and the cost of a key with it.
+// without --type, and the cost of a key with it; bench/long_lines.sh does the same for a page
+// that is one long line.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +48,10 @@ void PaintAgain(TPaintCount& count) {
 int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
-  const bool type = argc == 3 && std::string_view(argv[2]) == "--type";
+  const bool middle = argc == 3 && std::string_view(argv[2]) == "--type-middle";
+  const bool type = middle || (argc == 3 && std::string_view(argv[2]) == "--type");
   if (argc != 2 && !type) {
-    std::fprintf(stderr, "usage: open-to-end FILE [--type]\n");
+    std::fprintf(stderr, "usage: open-to-end FILE [--type | --type-middle]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -80,20 +84,29 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     std::_Exit(shown && coloured ? 0 : 1);
   }
-  // Typing at the end, each key painted before the next: what a keystroke costs here.
+  if (middle) {
+    // Halfway along the last line (as a click there would put it), and painted there.
+    form.MemoSource1.SetCaretPos(form.MemoSource1.LineLength(last) / 2, last);
+    PaintAgain(paints);
+  }
+  // Typing, each key painted before the next: what a keystroke costs here.
   constexpr int kKeys = 200;
   QElapsedTimer typing;
   typing.start();
+  qint64 slowest = 0;
   for (int i = 0; i < kKeys; ++i) {
+    const qint64 before = typing.nsecsElapsed();
     const QString text(QChar('a' + i % 26));
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, text);
     QApplication::sendEvent(form.VrelMemo1, &key);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, text);
     QApplication::sendEvent(form.VrelMemo1, &up);
     PaintAgain(paints);
+    slowest = std::max(slowest, typing.nsecsElapsed() - before);
   }
-  std::fprintf(stderr, "typing at the end: %.1f us a key, painted\n",
-               typing.nsecsElapsed() / 1e3 / kKeys);
+  std::fprintf(stderr, "typing %s: %.1f us a key, painted (slowest %.1f us)\n",
+               middle ? "in the middle" : "at the end", typing.nsecsElapsed() / 1e3 / kKeys,
+               slowest / 1e3);
   std::fflush(stderr);
   std::_Exit(shown && coloured ? 0 : 1);
 }

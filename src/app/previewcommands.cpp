@@ -44,7 +44,8 @@ TPreviewCommands::TPreviewCommands(TMainParts& parts) : parts_(parts) {}
 
 bool TPreviewCommands::DocumentIsEmpty() const {
   const TMemoSource& store = parts_.Store;
-  return store.LineCount() == 0 || (store.LineCount() == 1 && store.RawLine(0).empty());
+  // Asked after every key: the line's length is looked at, not a copy of it.
+  return store.LineCount() == 0 || (store.LineCount() == 1 && store.LineRecord(0)->Text.empty());
 }
 
 void TPreviewCommands::AddCommands() {

@@ -2,7 +2,9 @@
 #include "engine/cellrow.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/stylenumbers.h"
 #include "engine/utf8.h"
 
 namespace quorel {
@@ -36,7 +38,7 @@ std::vector<TCell> LayOutCells(std::string_view text, bool utf8) {
 }
 
 TShownPart ShownPart(std::string_view raw, std::string_view colors, const TCellLayout& layout,
-                     int origin, int maxColumns) {
+                     int origin, int maxColumns, size_t fromByte, int fromColumn) {
   TShownPart part;
   if (layout.IsPlain(raw)) {
     // One byte per column: only the shown bytes are copied, however long the line is.
@@ -48,26 +50,60 @@ TShownPart ShownPart(std::string_view raw, std::string_view colors, const TCellL
     part.ReachesEnd = from + part.Text.size() >= raw.size();
     return part;
   }
-  std::string expanded = ExpandTabs(raw, layout);
-  std::string styles = colors.empty() ? std::string() : ExpandColors(raw, colors, layout);
-  // On tab-free text the walk only counts characters.
-  size_t start = static_cast<size_t>(VisualToRaw(expanded, origin, layout));
-  start = std::min(start, expanded.size());
-  int column = RawToVisual(expanded, static_cast<int>(start), layout);
-  size_t end = start;
-  for (int col = column; end < expanded.size() && col < origin + maxColumns;)
-    col = layout.Step(expanded, end, col);
-  // Combining marks after the last character shown belong to it.
-  while (end < expanded.size() && layout.Utf8()) {
-    char32_t cp;
-    int length = DecodeUtf8(expanded, end, cp);
-    if (CharCells(cp) != 0) break;
-    end += static_cast<size_t>(length);
+  // Only the shown part is expanded: the walk to it skips plain runs without copying them, so a
+  // line of megabytes costs a scan, not a copy.
+  const size_t n = raw.size();
+  if (fromColumn > origin || fromByte > n) fromByte = 0, fromColumn = 0;
+  size_t i = fromByte;
+  int column = fromColumn;
+  while (i < n) {
+    const size_t before = static_cast<size_t>(std::max(origin - column, 0));
+    const size_t run = layout.PlainRun(raw, i, std::min(n, i + before));
+    i += run;
+    column += static_cast<int>(run);
+    if (i >= n) break;
+    size_t next = i;
+    const int after = layout.Step(raw, next, column);
+    if (origin < after) break;  // this character holds the origin
+    i = next;
+    column = after;
   }
-  part.Text = expanded.substr(start, end - start);
-  if (start < styles.size()) part.Colors = styles.substr(start, end - start);
+  // As ExpandColors lines them up: a tab's style over its span, plain where colours run out
+  // on a line with tabs, and nothing more where they run out on one without.
+  const bool styled = !colors.empty();
+  const bool padded = styled && std::memchr(raw.data(), '\t', n) != nullptr;
+  auto addStyle = [&](size_t k, size_t count) {
+    if (k < colors.size())
+      part.Colors.append(count, colors[k]);
+    else if (padded)
+      part.Colors.append(count, char{tsPlain});
+  };
+  int col = column;
+  while (i < n && col < origin + maxColumns) {
+    const size_t from = i;
+    const int next = layout.Step(raw, i, col);
+    if (raw[from] == '\t') {
+      part.Text.append(static_cast<size_t>(next - col), ' ');
+      if (styled) addStyle(from, static_cast<size_t>(next - col));
+    } else {
+      part.Text.append(raw.substr(from, i - from));
+      if (styled)
+        for (size_t k = from; k < i; ++k) addStyle(k, 1);
+    }
+    col = next;
+  }
+  // Combining marks after the last character shown belong to it.
+  while (i < n && layout.Utf8()) {
+    char32_t cp;
+    const int length = DecodeUtf8(raw, i, cp);
+    if (CharCells(cp) != 0) break;
+    part.Text.append(raw.substr(i, static_cast<size_t>(length)));
+    if (styled)
+      for (int k = 0; k < length; ++k) addStyle(i + static_cast<size_t>(k), 1);
+    i += static_cast<size_t>(length);
+  }
   part.Column = column;
-  part.ReachesEnd = end >= expanded.size();
+  part.ReachesEnd = i >= n;
   return part;
 }
 

@@ -29,7 +29,9 @@ struct TShownPart {
   int Column = 0;      // the column of Text[0]: `origin`, or less when origin is inside a character
   bool ReachesEnd = false;  // Text goes on to the line's end
 };
+// The walk to `origin` may start at a character start other than the line's: byte `fromByte`
+// at column `fromColumn` (a long line's column mark).
 TShownPart ShownPart(std::string_view raw, std::string_view colors, const TCellLayout& layout,
-                     int origin, int maxColumns);
+                     int origin, int maxColumns, size_t fromByte = 0, int fromColumn = 0);
 
 }  // namespace quorel

@@ -360,6 +360,7 @@ void TCustomMemoSource::RepaintSelectionChange() {
 }
 
 void TCustomMemoSource::MarkChanged(int first, int last) {
+  if (keepColumns_ == 0) columns_.Clear();
   AddFlag(msTextChanged);
   MarkRepaint(first, last);
 }

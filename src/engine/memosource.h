@@ -16,6 +16,8 @@
 
 #include "engine/bookmarks.h"
 #include "engine/encoding.h"
+#include "engine/linecolumns.h"
+#include "engine/longlinecolours.h"
 #include "engine/memotypes.h"
 #include "engine/position.h"
 #include "engine/stringitem.h"
@@ -221,6 +223,10 @@ class TCustomMemoSource {
   static constexpr char kCellStandIn = '\xFF';
   static constexpr char kCellSecondHalf = '\xFE';
   int LineLength(int y) const;  // visual length
+  // Where a walk over a line to `column`, or to byte `index`, may start: in a long line the
+  // column mark before it, else the line's start.
+  TColumnMark ColumnMark(const TStringItem& line, int column) const;
+  TColumnMark ByteMark(const TStringItem& line, size_t index) const;
   bool IsReadOnlyLine(int y) const;
   bool CaretLineReadOnly() const;
   const TLineColors& GetLineColors(int y);
@@ -256,6 +262,8 @@ class TCustomMemoSource {
   bool ReparseLine(int y);
   void ReparseAll();
   int ParsedUpTo() const { return parsedUpTo_; }
+  // How long lines are coloured in pieces (tests and benchmarks look at it).
+  const TLongLineColours& LongLines() const { return longLines_; }
   virtual void ParserChanged(TSimpleParser& parser);
 
   // ---- Selection ----
@@ -611,6 +619,11 @@ class TCustomMemoSource {
   // Parsing.
   TSimpleParser* parser_ = nullptr;
   int parsedUpTo_ = 0;
+  TLongLineColours longLines_;
+  // Column marks of long lines: kept through the edits of InsertText and DeleteChars (which
+  // move them), dropped by any other text change.
+  mutable TLineColumns columns_;
+  int keepColumns_ = 0;
   uint32_t initialState_ = 0;
 
   // How many lines have each visual length; stale after loading until first asked.

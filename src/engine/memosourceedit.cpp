@@ -21,6 +21,18 @@ bool EndsInBlank(std::string_view s) {
 
 bool HasTab(std::string_view s) { return s.find('\t') != std::string_view::npos; }
 
+// While InsertText and DeleteChars run, the column marks they move are kept.
+class TKeepColumns {
+ public:
+  explicit TKeepColumns(int& depth) : depth_(depth) { ++depth_; }
+  ~TKeepColumns() { --depth_; }
+  TKeepColumns(const TKeepColumns&) = delete;
+  TKeepColumns& operator=(const TKeepColumns&) = delete;
+
+ private:
+  int& depth_;
+};
+
 // The text starts with a combining mark, whose columns depend on what stands before it.
 bool StartsWithMark(std::string_view s) {
   if (s.empty() || static_cast<unsigned char>(s[0]) < 0x80) return false;
@@ -95,21 +107,44 @@ std::string TCustomMemoSource::CellColors(int y) {
 }
 
 int TCustomMemoSource::CaretCharColumn() const {
-  std::string text = Line(CaretY());
+  // Counted on the raw text, up to the caret only: the status bar asks after every key, and
+  // the line may be megabytes long. A tab counts as the spaces it stands for.
+  const TStringItem* l = lines_.At(CaretY());
+  const std::string_view raw = l ? l->Text.view() : std::string_view();
   const TCellLayout cells = Cells();
-  if (cells.IsPlain(text)) return CaretX() + 1;
-  int col = 0, characters = 0;
-  for (size_t i = 0; i < text.size() && col < CaretX();) {
-    int next = cells.Step(text, i, col);
-    if (next > col) ++characters;
+  const int caret = CaretX();
+  const TColumnMark mark = l ? ColumnMark(*l, caret) : TColumnMark{};
+  int col = mark.Column, characters = mark.Chars;
+  for (size_t i = mark.Byte; i < raw.size() && col < caret;) {
+    const size_t run =
+        cells.PlainRun(raw, i, std::min(raw.size(), i + static_cast<size_t>(caret - col)));
+    i += run;
+    col += static_cast<int>(run);
+    characters += static_cast<int>(run);
+    if (i >= raw.size() || col >= caret) break;
+    const bool tab = raw[i] == '\t';
+    const int next = cells.Step(raw, i, col);
+    if (tab)
+      characters += std::min(next, caret) - col;
+    else if (next > col)
+      ++characters;
     col = next;
   }
-  return characters + std::max(CaretX() - col, 0) + 1;
+  return characters + std::max(caret - col, 0) + 1;
 }
 
 int TCustomMemoSource::LineLength(int y) const {
   const TStringItem* l = lines_.At(y);
-  return l ? VisualLength(l->Text, Cells()) : 0;
+  if (!l) return 0;
+  return TLineColumns::IsLong(*l) ? columns_.Length(*l, Cells()) : VisualLength(l->Text, Cells());
+}
+
+TColumnMark TCustomMemoSource::ColumnMark(const TStringItem& line, int column) const {
+  return TLineColumns::IsLong(line) ? columns_.ByColumn(line, Cells(), column) : TColumnMark{};
+}
+
+TColumnMark TCustomMemoSource::ByteMark(const TStringItem& line, size_t index) const {
+  return TLineColumns::IsLong(line) ? columns_.ByByte(line, Cells(), index) : TColumnMark{};
 }
 
 bool TCustomMemoSource::IsReadOnlyLine(int y) const {
@@ -232,14 +267,16 @@ void TCustomMemoSource::MoveCaret(int dy, int dx) {
     // The caret never stands inside a wide character: it goes on the way it was moving.
     if (const TStringItem* l = lines_.At(targetY)) {
       int target = CaretX() + dx;
-      auto [from, to] = WideCharAround(l->Text, target, Cells());
+      const TColumnMark mark = ColumnMark(*l, target);
+      auto [from, to] = WideCharAround(l->Text, target, Cells(), mark.Byte, mark.Column);
       if (from != to) dx = (dx > 0 ? to : from) - CaretX();
     }
   }
   if (options_.Contains(soCursorAlwaysOnTabs) && !replaying_) {
     if (const TStringItem* l = lines_.At(targetY)) {
       int target = CaretX() + dx;
-      auto [from, to] = TabSpanAround(l->Text, target, Cells());
+      const TColumnMark mark = ColumnMark(*l, target);
+      auto [from, to] = TabSpanAround(l->Text, target, Cells(), mark.Byte, mark.Column);
       if (from != to) dx = (target - from <= to - target ? from : to) - CaretX();
     }
   }
@@ -330,6 +367,7 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   if (text.empty() || ReadOnly()) return false;
   if (IsReadOnlyLine(CaretY())) return false;
   TUpdateGuard update(*this, urInsertText);
+  TKeepColumns keepColumns(keepColumns_);
   if (!EnsureCaretLine()) return false;
   int y = CaretY(), cx = CaretX();
   TStringItem& line = lines_[y];
@@ -354,9 +392,17 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   // A line with neither tab nor (in UTF-8) a byte beyond ASCII has a column per byte, and a
   // keystroke into it costs one scan of the line instead of walks over its characters.
   const bool plain = cells.IsPlain(raw);
+  // In a long line the walks start at the column mark before the caret.
+  const bool marked = !plain && TLineColumns::IsLong(line);
+  const TColumnMark mark = marked ? ColumnMark(line, cx) : TColumnMark{};
   int oldLength = static_cast<int>(raw.size());
-  // One walk finds both the caret's byte and the line's length.
-  size_t rawPos = plain ? static_cast<size_t>(cx) : VisualToRaw(raw, cx, cells, &oldLength);
+  size_t rawPos = static_cast<size_t>(cx);
+  if (marked) {
+    oldLength = LineLength(y);
+    rawPos = VisualToRaw(raw, cx, cells, nullptr, mark.Byte, mark.Column);
+  } else if (!plain) {
+    rawPos = VisualToRaw(raw, cx, cells, &oldLength);  // one walk: the caret's byte and the length
+  }
   std::string inserted = text;
   int runStart;
   if (cx > oldLength) {
@@ -366,12 +412,13 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   } else if (plain) {
     runStart = cx;
   } else {
-    auto [from, to] = TabSpanAround(raw, cx, cells);
+    auto [from, to] = TabSpanAround(raw, cx, cells, mark.Byte, mark.Column);
     runStart = from;
     // Inside a tab's span: the part left of the caret becomes spaces, the tab stays after.
     if (from != to) inserted.insert(0, cx - from, ' ');
   }
   raw.insert(rawPos, inserted);
+  if (TLineColumns::IsLong(line)) columns_.Edited(line, cells, rawPos, 0, inserted.size());
   if (attributes) line.Colors.insert(rawPos, inserted.size(), style);
   const int end = static_cast<int>(rawPos + inserted.size());
   int count, newLength;
@@ -386,8 +433,8 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
     count = VisualLength(inserted, cells);
     newLength = std::max(oldLength, cx) + count - (cx - runStart);
   } else {
-    count = RawToVisual(raw, end, cells) - runStart;
-    newLength = VisualLength(raw, cells);
+    count = RawToVisual(raw, end, cells, mark.Byte, mark.Column) - runStart;
+    newLength = marked ? LineLength(y) : VisualLength(raw, cells);
   }
   line.LineState &= ~lsParsed;
   LineLengthChanged(oldLength, newLength);
@@ -395,6 +442,7 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   WriteInsertRecords(cx - runStart, count);
   int growth = newLength - std::max(oldLength, cx);
   ShiftAll(TShiftKind::Insert, growth, 0);
+  longLines_.NoteEdit(line, rawPos, 0, inserted.size());
   ReparseLine(y);
   return true;
 }
@@ -404,11 +452,13 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
 void TCustomMemoSource::DeleteChars(int count) {
   if (count <= 0 || CaretLineReadOnly()) return;
   TStringItem* l = lines_.At(CaretY());
-  if (!l || CaretX() >= VisualLength(l->Text, Cells())) return;
+  if (!l || CaretX() >= LineLength(CaretY())) return;
   TUpdateGuard update(*this, urDeleteChars);
+  TKeepColumns keepColumns(keepColumns_);
   int y = CaretY(), cx = CaretX();
 
-  auto [from, to] = TabSpanAround(l->Text, cx, Cells());
+  TColumnMark mark = ColumnMark(*l, cx);
+  auto [from, to] = TabSpanAround(l->Text, cx, Cells(), mark.Byte, mark.Column);
   if (from != to) {
     // Split the tab: spaces for the part left of the caret, so the deletion starts at a tab.
     TUndoGroupGuard group(*this);
@@ -418,9 +468,10 @@ void TCustomMemoSource::DeleteChars(int count) {
   }
 
   const TLineText& raw = l->Text;
-  int length = VisualLength(raw, Cells());
+  int length = LineLength(y);
   int want = std::min(count, length - cx);
-  size_t start = VisualToRaw(raw, cx, Cells());
+  mark = ColumnMark(*l, cx);
+  size_t start = VisualToRaw(raw, cx, Cells(), nullptr, mark.Byte, mark.Column);
   size_t end = start;
   int col = cx;
   const TCellLayout cells = Cells();
@@ -437,9 +488,12 @@ void TCustomMemoSource::DeleteChars(int count) {
     l->Colors.erase(start, end - start);
   }
   l->Text.erase(start, end - start);
+  if (TLineColumns::IsLong(*l) || end - start >= TLineColumns::kLongLine)
+    columns_.Edited(*l, Cells(), start, end - start, 0);
   l->LineState &= ~lsParsed;
-  LineLengthChanged(length, VisualLength(l->Text, Cells()));
+  LineLengthChanged(length, LineLength(y));
 
+  longLines_.NoteEdit(*l, start, end - start, 0);
   RemoveSingleEmptyLine();
   ShiftAll(TShiftKind::Delete, deletedWidth, 0);
   ReparseLine(y);

@@ -46,6 +46,7 @@ int TCustomMemoSource::ParseLines(int first, int last, bool force, int coloursFr
                                   ? 0
                                   : coloursFrom - kColoursKeptAbove;
     uint32_t state = i == 0 ? initialState_ : lines_[i - 1].EndState;
+    const bool inPieces = parser_->ParsesInPieces() && !HasAttributes();
     for (; i <= last; ++i) {
       TStringItem& line = lines_[i];
       if ((line.LineState & lsParsed) && line.StartState == state) {
@@ -54,10 +55,14 @@ int TCustomMemoSource::ParseLines(int first, int last, bool force, int coloursFr
       }
       const bool leaveOut = i < leaveOutBelow;
       TLineColors& colors = leaveOut ? leftOutColors_ : line.Colors;
-      parser_->InitColors(i, line.Text, colors);
       line.StartState = state;
       parser_->SetLinePos(i);
-      state = parser_->ParseLine(line.Text, state, colors);
+      if (!leaveOut && inPieces && TLongLineColours::IsLong(line)) {
+        state = longLines_.Parse(*parser_, i, line, state);
+      } else {
+        parser_->InitColors(i, line.Text, colors);
+        state = parser_->ParseLine(line.Text, state, colors);
+      }
       line.LineState |= lsParsed;
       if (leaveOut) {
         line.LineState |= lsColorsLeftOut;
@@ -138,6 +143,7 @@ bool TCustomMemoSource::ReparseLine(int y) {
 void TCustomMemoSource::ReparseAll() {
   TUpdateGuard update(*this, urReparseAll);
   AddFlag(msParserChanged);
+  longLines_.Clear();
   bool keepColors = HasAttributes();
   for (int y = 0; y < LineCount(); ++y) {
     TStringItem& line = lines_[y];

@@ -125,10 +125,10 @@ size_t TCellLayout::PlainRun(std::string_view raw, size_t i, size_t limit) const
   return i - start;
 }
 
-int VisualLength(std::string_view raw, const TCellLayout& layout) {
+int VisualLength(std::string_view raw, const TCellLayout& layout, size_t fromByte, int fromColumn) {
   const size_t n = raw.size();
-  int col = 0;
-  for (size_t i = 0; i < n;) {
+  int col = fromColumn;
+  for (size_t i = fromByte; i < n;) {
     size_t run = layout.PlainRun(raw, i, n);
     i += run;
     col += static_cast<int>(run);
@@ -170,11 +170,13 @@ std::string ExpandColors(std::string_view raw, std::string_view colors, const TC
   return out;
 }
 
-int VisualToRaw(std::string_view raw, int column, const TCellLayout& layout, int* length) {
+int VisualToRaw(std::string_view raw, int column, const TCellLayout& layout, int* length,
+                size_t fromByte, int fromColumn) {
   if (column <= 0 && !length) return 0;
-  int col = 0;
+  if (column < fromColumn) fromByte = 0, fromColumn = 0;  // a start past the column is no use
+  int col = fromColumn;
   int found = column <= 0 ? 0 : -1;
-  for (size_t i = 0; i < raw.size();) {
+  for (size_t i = fromByte; i < raw.size();) {
     // Plain bytes are a column each: skip as many as lie wholly before `column` (all of them
     // once it is found and only the length is wanted).
     size_t limit =
@@ -195,12 +197,14 @@ int VisualToRaw(std::string_view raw, int column, const TCellLayout& layout, int
   return found >= 0 ? found : static_cast<int>(raw.size()) + (column - col);
 }
 
-int RawToVisual(std::string_view raw, int index, const TCellLayout& layout) {
+int RawToVisual(std::string_view raw, int index, const TCellLayout& layout, size_t fromByte,
+                int fromColumn) {
   if (index <= 0) return 0;
   int n = static_cast<int>(raw.size());
   int limit = std::min(index, n);
-  int col = 0;
-  size_t i = 0;
+  if (fromByte > static_cast<size_t>(limit)) fromByte = 0, fromColumn = 0;
+  int col = fromColumn;
+  size_t i = fromByte;
   // The walk reads on past `limit` to finish a character that the index cuts.
   while (i < static_cast<size_t>(limit)) {
     size_t run = layout.PlainRun(raw, i, static_cast<size_t>(limit));
@@ -216,10 +220,17 @@ namespace {
 // The span of the character holding `column` strictly inside it, when `wanted` says it counts.
 template <typename Wanted>
 std::pair<int, int> SpanAround(std::string_view raw, int column, const TCellLayout& layout,
-                               Wanted wanted) {
+                               Wanted wanted, size_t fromByte, int fromColumn) {
   if (column > 0) {
-    int col = 0;
-    for (size_t i = 0; i < raw.size();) {
+    if (column < fromColumn) fromByte = 0, fromColumn = 0;
+    int col = fromColumn;
+    for (size_t i = fromByte; i < raw.size();) {
+      // Plain bytes wholly before the column are skipped without looking at each.
+      const size_t run =
+          layout.PlainRun(raw, i, std::min(raw.size(), i + static_cast<size_t>(column - col)));
+      i += run;
+      col += static_cast<int>(run);
+      if (i >= raw.size()) break;
       size_t from = i;
       int next = layout.Step(raw, i, col);
       if (column < next) {
@@ -234,14 +245,18 @@ std::pair<int, int> SpanAround(std::string_view raw, int column, const TCellLayo
 
 }  // namespace
 
-std::pair<int, int> TabSpanAround(std::string_view raw, int column, const TCellLayout& layout) {
+std::pair<int, int> TabSpanAround(std::string_view raw, int column, const TCellLayout& layout,
+                                  size_t fromByte, int fromColumn) {
   if (!HasTab(raw)) return {column, column};
-  return SpanAround(raw, column, layout, [](char c) { return c == '\t'; });
+  return SpanAround(
+      raw, column, layout, [](char c) { return c == '\t'; }, fromByte, fromColumn);
 }
 
-std::pair<int, int> WideCharAround(std::string_view raw, int column, const TCellLayout& layout) {
+std::pair<int, int> WideCharAround(std::string_view raw, int column, const TCellLayout& layout,
+                                   size_t fromByte, int fromColumn) {
   if (!layout.Utf8() || !MayHoldWide(raw)) return {column, column};
-  return SpanAround(raw, column, layout, [](char c) { return c != '\t'; });
+  return SpanAround(
+      raw, column, layout, [](char c) { return c != '\t'; }, fromByte, fromColumn);
 }
 
 std::string ExpandTabsFixed(std::string_view text, int spacesInTab) {

@@ -21,6 +21,8 @@ class TTabStops {
   int TabInterval() const;
   // The first stop greater than `column`.
   int NextStop(int column) const;
+  // The last stop of the list: from there on the stops are TabInterval() apart.
+  int LastStop() const { return stops_.back(); }
 
  private:
   std::string text_;
@@ -68,7 +70,10 @@ class TCellLayout {
 };
 
 // Visual length of raw text.
-int VisualLength(std::string_view raw, const TCellLayout& layout);
+// Each walk may start at a character start other than the line's: byte `fromByte` standing at
+// column `fromColumn` (a long line's mark, see TLineColumns).
+int VisualLength(std::string_view raw, const TCellLayout& layout, size_t fromByte = 0,
+                 int fromColumn = 0);
 // Raw text with every tab replaced by spaces up to its stop.
 std::string ExpandTabs(std::string_view raw, const TCellLayout& layout);
 // Colours lined up byte for byte with the expanded text: each tab's byte repeated over its span.
@@ -76,14 +81,18 @@ std::string ExpandColors(std::string_view raw, std::string_view colors, const TC
 // Index into raw text for a visual column. A column inside a tab's span or a wide character
 // maps to its first byte; a column past the end maps past the end by the excess.
 // With `length`, the walk goes on to the end and tells the text's visual length too.
-int VisualToRaw(std::string_view raw, int column, const TCellLayout& layout, int* length = nullptr);
+int VisualToRaw(std::string_view raw, int column, const TCellLayout& layout, int* length = nullptr,
+                size_t fromByte = 0, int fromColumn = 0);
 // Visual column at which raw index `index` starts (past the end: by the excess). An index
 // inside a character counts as the character's end.
-int RawToVisual(std::string_view raw, int index, const TCellLayout& layout);
+int RawToVisual(std::string_view raw, int index, const TCellLayout& layout, size_t fromByte = 0,
+                int fromColumn = 0);
 // If `column` lies strictly inside a tab's span, the span's [start, end); else {column, column}.
-std::pair<int, int> TabSpanAround(std::string_view raw, int column, const TCellLayout& layout);
+std::pair<int, int> TabSpanAround(std::string_view raw, int column, const TCellLayout& layout,
+                                  size_t fromByte = 0, int fromColumn = 0);
 // If `column` lies strictly inside a wide character, its [start, end); else {column, column}.
-std::pair<int, int> WideCharAround(std::string_view raw, int column, const TCellLayout& layout);
+std::pair<int, int> WideCharAround(std::string_view raw, int column, const TCellLayout& layout,
+                                   size_t fromByte = 0, int fromColumn = 0);
 // Every tab replaced by exactly `spacesInTab` spaces, without alignment.
 std::string ExpandTabsFixed(std::string_view text, int spacesInTab);
 

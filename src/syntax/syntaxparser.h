@@ -112,6 +112,11 @@ class TSyntaxParser : public TSimpleParser {
   std::function<void(TSyntaxParser&, int kind, const std::string& text)> OnGetToken;
 
   uint32_t ParseLine(std::string_view text, uint32_t state, TLineColors& colors) override;
+  bool ParsesInPieces() const override;
+  TParsePoint LineStart(uint32_t state) override;
+  TParsePoint ParsePiece(std::string_view text, const TParsePoint& from, int until,
+                         TLineColors& colors) override;
+  uint32_t EndStateOf(const TParsePoint& end) const override;
   const TFont* GetFont(int fontId) const override;
   bool GetBackColor(int fontId, TColor& color) const override;
 

@@ -1,7 +1,9 @@
 // Colouring one line: the block entries and exits at token boundaries, and the token rules.
 // This runs inside painting and after every edit, so it works on the raw characters with lookup
 // tables and allocates nothing except for keyword tests and token reports.
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <string_view>
 
@@ -45,8 +47,18 @@ class TLineScanner {
         heads_(parser.StateHeads()) {}
 
   uint32_t Run(uint32_t state);
+  // Piece by piece: the point at a line's start, and a piece from a point up to the first token
+  // boundary at or past `until` (or the end).
+  TParsePoint StartPoint(uint32_t state);
+  TParsePoint RunPiece(const TParsePoint& from, int until);
 
  private:
+  void Start(uint32_t state);
+  void Resume(const TParsePoint& point);
+  TParsePoint Snapshot() const;
+  // Scans tokens up to the first boundary at or past `until` that is not the line's end.
+  void Scan(int until);
+  uint32_t PackedState() const;
   void CheckHeads();
   // The cached head of block-state entry `index` (entry 0 for one outside the table).
   const TStateHead& Head(int index);
@@ -856,8 +868,7 @@ void TLineScanner::Report() {
       std::string(reinterpret_cast<const char*>(s_) + from, static_cast<size_t>(pos_ - from)));
 }
 
-uint32_t TLineScanner::Run(uint32_t state) {
-  if (blocks_.empty()) return state;
+void TLineScanner::Start(uint32_t state) {
   TLineState start = TLineState::Unpack(state);
   if (start.StateIndex >= scheme_.BlockStates.Count()) start = TLineState();
   stateIndex_ = start.StateIndex;
@@ -870,12 +881,63 @@ uint32_t TLineScanner::Run(uint32_t state) {
   UpdateExit();
   construct_ = start.Construct <= ctContinuedDirective ? start.Construct : ctNone;
   constructIndex_ = start.ConstructIndex;
+}
 
+// The point's words: the block-state entry, the block delimiter, the open construct and its
+// index, the character that may leave the block, and the flags.
+enum : uint32_t {
+  kPartOfBlock = 1,
+  kCaseSensitive = 2,
+  kDirectiveAllowed = 4,
+  kBlanksOnly = 8,
+  kInDirective = 16,
+};
+
+TParsePoint TLineScanner::Snapshot() const {
+  TParsePoint point;
+  point.Pos = pos_;
+  point.Words[0] = static_cast<uint32_t>(stateIndex_);
+  point.Words[1] = static_cast<uint32_t>(delimiter_);
+  point.Words[2] = static_cast<uint32_t>(construct_);
+  point.Words[3] = static_cast<uint32_t>(construct_ == ctNone ? 0 : constructIndex_);
+  point.Words[4] = static_cast<uint32_t>(exitChar_);
+  point.Words[5] = (partOfBlock_ ? kPartOfBlock : 0) | (case_ ? kCaseSensitive : 0) |
+                   (directiveAllowed_ ? kDirectiveAllowed : 0) | (blanksOnly_ ? kBlanksOnly : 0) |
+                   (inDirective_ ? kInDirective : 0);
+  return point;
+}
+
+void TLineScanner::Resume(const TParsePoint& point) {
+  CheckHeads();
+  stateIndex_ = static_cast<int>(point.Words[0]);
+  ApplyHead();
+  delimiter_ = static_cast<int>(point.Words[1]);
+  construct_ = static_cast<int>(point.Words[2]);
+  constructIndex_ = static_cast<int>(point.Words[3]);
+  exitChar_ = static_cast<int>(point.Words[4]);
+  // The way out is always the current block's delimiter that the exit character was taken from.
+  exitRight_ = exitChar_ >= 0 && static_cast<size_t>(delimiter_) < block_->BlockDelimiters.size()
+                   ? &block_->BlockDelimiters[static_cast<size_t>(delimiter_)].RightDelimiter
+                   : nullptr;
+  if (!exitRight_) exitChar_ = -1;
+  const uint32_t flags = point.Words[5];
+  partOfBlock_ = flags & kPartOfBlock;
+  case_ = flags & kCaseSensitive;
+  directiveAllowed_ = flags & kDirectiveAllowed;
+  blanksOnly_ = flags & kBlanksOnly;
+  inDirective_ = flags & kInDirective;
+  pos_ = tokenStart_ = std::clamp(point.Pos, 0, n_);
+}
+
+void TLineScanner::Scan(int until) {
   char* colors = colors_.MutableData();
   int colorCount = static_cast<int>(colors_.size());
   // Token reports need each token on its own, so the quiet run is only taken without them.
   const bool quick = !parser_.OnGetToken;
   for (;;) {
+    // A piece ends before anything is done at its last boundary, so the next piece starts there
+    // exactly as the whole line's scan would go on.
+    if (pos_ >= until && pos_ < n_) return;
     if (construct_ == ctNone) {
       BoundaryPass();
       if (quick && (SkipToStop(colors, colorCount) || QuietTokens(colors, colorCount))) continue;
@@ -890,7 +952,9 @@ uint32_t TLineScanner::Run(uint32_t state) {
     Report();
     tokenStart_ = pos_;
   }
+}
 
+uint32_t TLineScanner::PackedState() const {
   TLineState out;
   out.StateIndex = stateIndex_;
   out.PartOfBlock = partOfBlock_;
@@ -899,6 +963,24 @@ uint32_t TLineScanner::Run(uint32_t state) {
   out.Construct = construct_;
   out.ConstructIndex = construct_ == ctNone ? 0 : constructIndex_;
   return out.Pack();
+}
+
+uint32_t TLineScanner::Run(uint32_t state) {
+  if (blocks_.empty()) return state;
+  Start(state);
+  Scan(INT_MAX);
+  return PackedState();
+}
+
+TParsePoint TLineScanner::StartPoint(uint32_t state) {
+  Start(state);
+  return Snapshot();
+}
+
+TParsePoint TLineScanner::RunPiece(const TParsePoint& from, int until) {
+  Resume(from);
+  Scan(until);
+  return Snapshot();
 }
 
 }  // namespace
@@ -943,6 +1025,34 @@ uint32_t TSyntaxParser::ParseLine(std::string_view text, uint32_t state, TLineCo
   if (colors.empty() || text.empty()) return state;
   TLineScanner scanner(*this, text, colors);
   return scanner.Run(state);
+}
+
+bool TSyntaxParser::ParsesInPieces() const {
+  // Token reports follow whole lines, and a scheme without blocks colours nothing.
+  return !OnGetToken && !scheme_->SyntaxBlocks.empty();
+}
+
+TParsePoint TSyntaxParser::LineStart(uint32_t state) {
+  TLineColors unused;
+  TLineScanner scanner(*this, std::string_view(), unused);
+  return scanner.StartPoint(state);
+}
+
+TParsePoint TSyntaxParser::ParsePiece(std::string_view text, const TParsePoint& from, int until,
+                                      TLineColors& colors) {
+  TLineScanner scanner(*this, text, colors);
+  return scanner.RunPiece(from, until);
+}
+
+uint32_t TSyntaxParser::EndStateOf(const TParsePoint& end) const {
+  TLineState out;
+  out.StateIndex = static_cast<int>(end.Words[0]);
+  out.Delimiter = static_cast<int>(end.Words[1]);
+  out.Construct = static_cast<int>(end.Words[2]);
+  out.ConstructIndex = static_cast<int>(end.Words[3]);
+  out.PartOfBlock = end.Words[5] & kPartOfBlock;
+  out.CaseSensitive = end.Words[5] & kCaseSensitive;
+  return out.Pack();
 }
 
 }  // namespace quorel

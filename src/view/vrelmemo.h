@@ -361,6 +361,9 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // values); with a proportional font each character is as wide as its style's font makes it.
   std::vector<qreal> Offsets(int y, int from, int to) const;
   qreal Advance(int style, char32_t c) const;
+  // The advances of characters 0..255 in a style's font (proportional mode).
+  const std::vector<qreal>& LatinAdvances(int style) const;
+  QString FontKey(const TFont& font) const;
   // Bytes of the document as the characters they are in its encoding.
   QString ShownString(std::string_view bytes) const;
   char32_t CellChar(std::string_view text, const TCell& cell) const;
@@ -446,7 +449,8 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   int ascent_ = 12;
   mutable QHash<QString, QFont> baseFonts_;
   // Character advances of each font in proportional mode.
-  mutable QHash<QString, std::vector<qreal>> advances_;
+  // (Held by pointer, so that a walk over a row may keep a table while others are added.)
+  mutable QHash<QString, std::shared_ptr<const std::vector<qreal>>> advances_;
   mutable QHash<QString, qreal> wideAdvances_;
   QHash<QString, QFont> fonts_;
   bool caretShown_ = true;

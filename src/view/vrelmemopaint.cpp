@@ -30,24 +30,33 @@ TStyleLooks TCustomVrelMemo::Looks() const {
 
 const TFont& TCustomVrelMemo::StyleFont(int style) const { return Looks().Font(style); }
 
-qreal TCustomVrelMemo::Advance(int style, char32_t c) const {
-  if (UseMonoFont) return charWidth_;
+QString TCustomVrelMemo::FontKey(const TFont& font) const {
+  return QString("%1|%2|%3")
+      .arg(QString::fromStdString(font.Name))
+      .arg(font.Height)
+      .arg(font.Style.Bits());
+}
+
+const std::vector<qreal>& TCustomVrelMemo::LatinAdvances(int style) const {
   const TFont& font = StyleFont(style);
-  QString key = QString("%1|%2|%3")
-                    .arg(QString::fromStdString(font.Name))
-                    .arg(font.Height)
-                    .arg(font.Style.Bits());
+  const QString key = FontKey(font);
   auto it = advances_.find(key);
   if (it == advances_.end()) {
     QFontMetricsF metrics(BaseFont(font));
-    std::vector<qreal> widths(256);
+    auto widths = std::make_shared<std::vector<qreal>>(256);
     for (int i = 0; i < 256; ++i)
-      widths[static_cast<size_t>(i)] = metrics.horizontalAdvance(QChar(i));
-    it = advances_.insert(key, widths);
+      (*widths)[static_cast<size_t>(i)] = metrics.horizontalAdvance(QChar(i));
+    it = advances_.insert(key, std::move(widths));
   }
-  if (c < 256) return (*it)[c];
+  return **it;
+}
+
+qreal TCustomVrelMemo::Advance(int style, char32_t c) const {
+  if (UseMonoFont) return charWidth_;
+  if (c < 256) return LatinAdvances(style)[c];
   // Beyond Latin-1 the widths are measured as characters come and kept per font.
-  QString wideKey = key + QString("|%1").arg(static_cast<uint>(c));
+  const TFont& font = StyleFont(style);
+  QString wideKey = FontKey(font) + QString("|%1").arg(static_cast<uint>(c));
   auto known = wideAdvances_.find(wideKey);
   if (known == wideAdvances_.end())
     known = wideAdvances_.insert(
@@ -82,17 +91,36 @@ std::vector<qreal> TCustomVrelMemo::Offsets(int y, int from, int to) const {
     for (size_t i = 0; i < offsets.size(); ++i) offsets[i] = static_cast<qreal>(i) * charWidth_;
     return offsets;
   }
-  std::string text = store_->Line(y);
-  std::string colors = ColoursEnabled() ? store_->GetExpandedColors(y) : std::string();
-  std::vector<TCell> cells = LayOutCells(text, store_->IsUtf8());
+  // Only the columns asked for are laid out: a line may be megabytes long.
+  const TStringItem* record = store_->LineRecord(y);
+  TShownPart part;
+  if (record) {
+    const TColumnMark mark = store_->ColumnMark(*record, from);
+    part = ShownPart(
+        record->Text,
+        ColoursEnabled() ? std::string_view(store_->GetLineColors(y)) : std::string_view(),
+        store_->Cells(), from, to - from, mark.Byte, mark.Column);
+  }
+  const std::vector<TCell> cells = LayOutCells(part.Text, store_->IsUtf8());
+  // Each style's table is looked up once: a wrapped line is measured character by character.
+  std::vector<std::pair<int, const std::vector<qreal>*>> tables;
+  auto advance = [&](int style, char32_t c) {
+    if (c >= 256) return Advance(style, c);
+    auto known = std::find_if(tables.begin(), tables.end(),
+                              [style](const auto& t) { return t.first == style; });
+    if (known == tables.end()) known = tables.emplace(tables.end(), style, &LatinAdvances(style));
+    return (*known->second)[c];
+  };
   qreal x = 0;
   for (int c = from; c < to; ++c) {
     offsets[static_cast<size_t>(c - from)] = x;
-    if (c < static_cast<int>(cells.size())) {
-      const TCell& cell = cells[static_cast<size_t>(c)];
+    const int i = c - part.Column;
+    if (i >= 0 && i < static_cast<int>(cells.size())) {
+      const TCell& cell = cells[static_cast<size_t>(i)];
       if (cell.Length == 0) continue;  // a wide character's width is all on its first cell
-      int style = cell.Byte < colors.size() ? static_cast<unsigned char>(colors[cell.Byte]) : -1;
-      x += Advance(style, CellChar(text, cell));
+      int style =
+          cell.Byte < part.Colors.size() ? static_cast<unsigned char>(part.Colors[cell.Byte]) : -1;
+      x += advance(style, CellChar(part.Text, cell));
     } else {
       x += charWidth_;  // past the line's end every column is one cell
     }
@@ -133,10 +161,11 @@ void TCustomVrelMemo::PaintRow(QPainter& painter, const TScreenRow& row) {
   // A proportional font may fit more (narrower) characters into the window.
   int shown = (UseMonoFont ? 1 : 4) * VisibleColumns() + 1;
   const TStringItem* record = store_->LineRecord(y);
+  const TColumnMark mark = store_->ColumnMark(*record, origin);
   TShownPart part =
       ShownPart(record->Text,
                 ColoursEnabled() ? std::string_view(store_->GetLineColors(y)) : std::string_view(),
-                store_->Cells(), origin, shown);
+                store_->Cells(), origin, shown, mark.Byte, mark.Column);
   std::string& text = part.Text;
   std::string& colors = part.Colors;
   const int offset = part.Column;  // column of text[0]

@@ -153,7 +153,11 @@ TPoint TCustomVrelMemo::TextPosFromPoint(QPoint point) const {
   auto columnIn = [&](int line, int origin) {
     if (UseMonoFont) return origin + (x >= 0 ? (x + charWidth_ / 2) / charWidth_ : 0);
     int length = line < store_->LineCount() ? store_->LineLength(line) : 0;
-    return NearestColumn(Offsets(line, origin, std::max(length, origin)), origin, x, charWidth_);
+    // Columns past the window's edge cannot be under the point: a long line is measured only
+    // as far as the window shows it (narrow characters may fit four to a column's width).
+    int shown =
+        std::min<int64_t>(std::max(length, origin), int64_t{origin} + 4 * VisibleColumns() + 1);
+    return NearestColumn(Offsets(line, origin, shown), origin, x, charWidth_);
   };
   if (!wordWrap_) {
     int row = point.y() >= 0 ? point.y() / lineHeight_ : -1;

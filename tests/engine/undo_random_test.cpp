@@ -360,5 +360,59 @@ TEST(UndoRandomized, ThousandsOfSessionsMatchTheModelAndUndoCompletely) {
   }
 }
 
+// Edits all over lines of megabytes: undo gives back every byte, redo every edit, and the undo
+// list holds what changed, never copies of the lines.
+TEST(UndoRandomized, EditsInLinesOfMegabytesUndoToEveryByte) {
+  TRandom r(5);
+  std::string original = "<html>\n";
+  for (int line = 0; line < 2; ++line) {
+    std::string longLine;
+    while (longLine.size() < 2'500'000) longLine += RandomText(r) + "<p class=x>w</p>";
+    original += longLine + "\nshort\n";
+  }
+  TMemoSource store;
+  store.SetKeepAsWritten(false);
+  store.LoadFromBuffer(original);
+  const std::string loaded = test::Text(store);
+  size_t deleted = 0;
+  for (int step = 0; step < 200; ++step) {
+    const int y = r.Next(2) == 0 ? 1 : 3;
+    const int length = store.LineLength(y);
+    const int x = r.Next(4) == 0 ? (r.Next(2) ? 0 : length) : r.Next(length);
+    store.SetCaretPos(x, y);
+    switch (r.Next(4)) {
+      case 0:
+      case 1: {
+        TUpdateGuard update(store, urInsertText);
+        store.InsertText(RandomText(r));
+        break;
+      }
+      case 2: {
+        const int count = 1 + r.Next(50);
+        deleted += static_cast<size_t>(std::min(count, std::max(length - x, 0)));
+        store.DeleteChars(count);
+        break;
+      }
+      default: {
+        const int to = std::min(x + 1 + r.Next(5000), length);
+        deleted += static_cast<size_t>(std::max(to - x, 0));
+        store.SetSelection(stStream, x, y, to, y);
+        store.DeleteSelection();
+        break;
+      }
+    }
+  }
+  size_t held = 0;
+  for (int i = 0; i < store.UndoList().Count(); ++i)
+    held += store.UndoList()[i].DeletedText.size() + store.UndoList()[i].DeletedColors.size();
+  EXPECT_LE(held, deleted) << "the undo list holds more text than was deleted";
+  const std::string final = test::Text(store);
+  for (int guard = 0; store.CanUndo() && guard < 10000; ++guard) store.Undo();
+  EXPECT_TRUE(test::Text(store) == loaded) << "undo all did not give back the loaded text";
+  EXPECT_FALSE(store.Modified());
+  for (int guard = 0; store.CanRedo() && guard < 10000; ++guard) store.Redo();
+  EXPECT_TRUE(test::Text(store) == final) << "redo all did not give back the edited text";
+}
+
 }  // namespace
 }  // namespace quorel

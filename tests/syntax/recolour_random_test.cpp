@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/memosource.h"
 #include "syntax/htmlscheme.h"
@@ -108,6 +110,142 @@ TEST(RecolourRandomized, IncrementalColouringEqualsAFreshParse) {
     }
     store.SetSyntaxParser(nullptr);
   }
+}
+
+// ---- Lines of megabytes, coloured in pieces ----
+
+// Every line coloured whole by the parser itself, each from the end state of the one before.
+struct TFreshLine {
+  std::string Colors;
+  uint32_t EndState;
+};
+std::vector<TFreshLine> FreshColours(TMemoSource& store, TSyntaxParser& parser) {
+  std::vector<TFreshLine> out;
+  uint32_t state = 0;
+  for (int y = 0; y < store.LineCount(); ++y) {
+    const std::string text = store.RawLine(y);
+    TLineColors colors;
+    parser.InitColors(y, text, colors);
+    state = parser.ParseLine(text, state, colors);
+    out.push_back({std::string(colors.view()), state});
+  }
+  return out;
+}
+
+std::string CompareWithWholeLines(TMemoSource& store, TSyntaxParser& parser) {
+  std::vector<TFreshLine> fresh = FreshColours(store, parser);
+  for (int y = 0; y < store.LineCount(); ++y) {
+    const TLineColors& colors = store.GetLineColors(y);
+    if (colors.view() != fresh[static_cast<size_t>(y)].Colors) {
+      size_t at = 0;
+      while (at < colors.size() && at < fresh[static_cast<size_t>(y)].Colors.size() &&
+             colors[at] == fresh[static_cast<size_t>(y)].Colors[at])
+        ++at;
+      return "colours of line " + std::to_string(y) + " differ from byte " + std::to_string(at);
+    }
+    if (store.LineRecord(y)->EndState != fresh[static_cast<size_t>(y)].EndState)
+      return "end state of line " + std::to_string(y);
+  }
+  return {};
+}
+
+// A minified page: tags, attributes in both quotes, entities, comments and script, no line end.
+// With `comments` false no comment is ever closed, so one opened runs on to the line's end.
+std::string LongPageLine(TRandom& r, size_t bytes, bool comments = true) {
+  static const char* const kParts[] = {"<p class=\"intro\">",
+                                       "Harbour and village ",
+                                       "&amp; ",
+                                       "</p>",
+                                       "<a href='page.html#top'>",
+                                       "the market",
+                                       "</a>",
+                                       "<!-- note -->",
+                                       "<td width=50% bgcolor=#ff0>",
+                                       "1.5e3 ",
+                                       "<br/>",
+                                       "<img src=\"x.gif\">",
+                                       "<script>var a = \"<b>\";</script>",
+                                       " word ",
+                                       "<div id=x>",
+                                       "</div>"};
+  std::string line;
+  line.reserve(bytes + 64);
+  constexpr int kComment = 7;
+  while (line.size() < bytes) {
+    const int part = r.Next(sizeof kParts / sizeof kParts[0]);
+    if (comments || part != kComment) line += kParts[part];
+  }
+  return line;
+}
+
+TEST(RecolourLongLines, EditsAnywhereInLinesOfMegabytesColourAsAWholeLineParse) {
+  TSyntaxParser parser;
+  BuildHtmlScheme(parser.SyntaxScheme());
+  TRandom r(7);
+  TMemoSource store;
+  // A short line before and after: the long line's end state carries on into the next.
+  // Its second half closes no comment: one opened in the middle colours all the rest.
+  const std::string longLine = LongPageLine(r, 1'500'000) + LongPageLine(r, 1'500'000, false);
+  store.LoadFromBuffer("<html><body>\n" + longLine + "\n<p>after</p>\n");
+  store.SetSyntaxParser(&parser);
+  ASSERT_EQ(CompareWithWholeLines(store, parser), "");
+
+  const int length = store.LineLength(1);
+  // Where, and what: plain letters, and pieces that open what runs on to the line's end (a
+  // comment, a quote, a tag) and close it again.
+  struct TEdit {
+    int Column;
+    const char* Text;  // empty: delete `Delete` characters
+    int Delete;
+  };
+  const TEdit edits[] = {
+      {length / 2, "x", 0},
+      {0, "y", 0},
+      {length, "z", 0},
+      {length / 2, "", 3},
+      {1, "", 1},
+      {length / 3, "<!--", 0},
+      {length / 3 + 1, "", 3},
+      {2 * length / 3, "\"", 0},
+      {2 * length / 3, "", 1},
+      {length / 4, "<b ", 0},
+      {length / 4 + 2, "", 1},
+      {3 * length / 5, "<!--", 0},
+      {3 * length / 5, "", 4},
+      {length - 5, "<!-- open", 0},
+  };
+  for (const TEdit& edit : edits) {
+    store.SetCaretPos(std::min(edit.Column, store.LineLength(1)), 1);
+    if (*edit.Text)
+      store.InsertTextKeepSelection(edit.Text);
+    else
+      store.DeleteChars(edit.Delete);
+    std::string problem = CompareWithWholeLines(store, parser);
+    ASSERT_EQ(problem, "") << "after " << (*edit.Text ? "inserting '" : "deleting at ")
+                           << (*edit.Text ? edit.Text : "") << "' at column " << edit.Column;
+  }
+  store.SetSyntaxParser(nullptr);
+}
+
+TEST(RecolourLongLines, AKeystrokeColoursOnlyAroundItself) {
+  TSyntaxParser parser;
+  BuildHtmlScheme(parser.SyntaxScheme());
+  TRandom r(11);
+  TMemoSource store;
+  store.LoadFromBuffer(LongPageLine(r, 4'000'000));
+  store.SetSyntaxParser(&parser);
+  store.GetLineColors(0);
+  EXPECT_GE(store.LongLines().LastColouredBytes(), 4'000'000u);  // first colouring: all of it
+  const int length = store.LineLength(0);
+  for (int column : {length / 2, 10, length}) {
+    store.SetCaretPos(column, 0);
+    store.InsertTextKeepSelection("q");
+    EXPECT_LT(store.LongLines().LastColouredBytes(), 100'000u) << "typing at column " << column;
+    store.SetCaretPos(column, 0);
+    store.DeleteChars(1);
+    EXPECT_LT(store.LongLines().LastColouredBytes(), 100'000u) << "deleting at column " << column;
+  }
+  store.SetSyntaxParser(nullptr);
 }
 
 }  // namespace
