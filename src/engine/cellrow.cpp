@@ -37,23 +37,63 @@ std::vector<TCell> LayOutCells(std::string_view text, bool utf8) {
   return cells;
 }
 
+std::string ColumnChars(std::string_view tabFree, const TCellLayout& layout, char standIn,
+                        char secondHalf) {
+  if (layout.IsPlain(tabFree)) return std::string(tabFree);
+  std::string out;
+  out.reserve(tabFree.size());
+  int col = 0;
+  for (size_t i = 0; i < tabFree.size();) {
+    const size_t from = i;
+    const int next = layout.Step(tabFree, i, col);
+    if (next > col) {
+      const bool ascii = i - from == 1 && static_cast<unsigned char>(tabFree[from]) < 0x80;
+      out.push_back(ascii ? tabFree[from] : standIn);
+      out.append(static_cast<size_t>(next - col - 1), secondHalf);
+    }
+    col = next;
+  }
+  return out;
+}
+
+namespace {
+
+// Whether raw[from, limit) is one byte a column: no tab, and in UTF-8 text nothing but ASCII.
+bool AllPlain(std::string_view raw, const TCellLayout& layout, size_t from, size_t limit) {
+  for (size_t i = from + layout.PlainRun(raw, from, limit); i < limit; ++i) {
+    const auto c = static_cast<unsigned char>(raw[i]);
+    if (c == '\t' || (c >= 0x80 && layout.Utf8())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 TShownPart ShownPart(std::string_view raw, std::string_view colors, const TCellLayout& layout,
                      int origin, int maxColumns, size_t fromByte, int fromColumn) {
   TShownPart part;
-  if (layout.IsPlain(raw)) {
-    // One byte per column: only the shown bytes are copied, however long the line is.
-    size_t from = static_cast<size_t>(std::min<int64_t>(origin, static_cast<int64_t>(raw.size())));
-    size_t count = static_cast<size_t>(std::max(maxColumns, 0));
-    part.Text = std::string(raw.substr(from, count));
-    if (from < colors.size()) part.Colors = std::string(colors.substr(from, count));
-    part.Column = static_cast<int>(from);
-    part.ReachesEnd = from + part.Text.size() >= raw.size();
-    return part;
+  const size_t n = raw.size();
+  if (fromColumn > origin || fromByte > n) fromByte = 0, fromColumn = 0;
+  {
+    // Where the text from the walk's start to the part's end (and the byte after it, which
+    // could be a mark combining with the last character) is one byte a column, the part is
+    // copied as it stands. Only those bytes are looked at, however long the line is.
+    const size_t skip = static_cast<size_t>(origin - fromColumn);
+    const size_t count = static_cast<size_t>(std::max(maxColumns, 0));
+    const size_t start = std::min(fromByte + skip, n);
+    const size_t limit = std::min(start + count + 1, n);
+    // Colours running out would need padding worked out: the walk below does that.
+    const bool coloured = colors.empty() || colors.size() >= std::min(start + count, n);
+    if (coloured && AllPlain(raw, layout, fromByte, limit)) {
+      part.Text = std::string(raw.substr(start, count));
+      if (start < colors.size()) part.Colors = std::string(colors.substr(start, count));
+      part.Column = fromColumn + static_cast<int>(start - fromByte);
+      part.ReachesEnd = start + part.Text.size() >= n;
+      return part;
+    }
   }
   // Only the shown part is expanded: the walk to it skips plain runs without copying them, so a
   // line of megabytes costs a scan, not a copy.
-  const size_t n = raw.size();
-  if (fromColumn > origin || fromByte > n) fromByte = 0, fromColumn = 0;
   size_t i = fromByte;
   int column = fromColumn;
   while (i < n) {
@@ -69,14 +109,17 @@ TShownPart ShownPart(std::string_view raw, std::string_view colors, const TCellL
     column = after;
   }
   // As ExpandColors lines them up: a tab's style over its span, plain where colours run out
-  // on a line with tabs, and nothing more where they run out on one without.
+  // on a line with tabs, and nothing more where they run out on one without. Whether the line
+  // has a tab is looked up only when colours run out.
   const bool styled = !colors.empty();
-  const bool padded = styled && std::memchr(raw.data(), '\t', n) != nullptr;
+  int padded = -1;
   auto addStyle = [&](size_t k, size_t count) {
-    if (k < colors.size())
+    if (k < colors.size()) {
       part.Colors.append(count, colors[k]);
-    else if (padded)
-      part.Colors.append(count, char{tsPlain});
+      return;
+    }
+    if (padded < 0) padded = std::memchr(raw.data(), '\t', n) != nullptr;
+    if (padded) part.Colors.append(count, char{tsPlain});
   };
   int col = column;
   while (i < n && col < origin + maxColumns) {

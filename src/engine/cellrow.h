@@ -22,6 +22,12 @@ struct TCell {
 // cell per character (two for a wide one), with the marks that combine with it.
 std::vector<TCell> LayOutCells(std::string_view text, bool utf8);
 
+// One byte per column of tab-free text: the text itself where every byte is one column; else a
+// one-column ASCII character stands for itself, any other character as `standIn` and a wide
+// character's second column as `secondHalf`.
+std::string ColumnChars(std::string_view tabFree, const TCellLayout& layout, char standIn,
+                        char secondHalf);
+
 // The part of a line that a row shows from column `origin` on, at most `maxColumns` wide.
 struct TShownPart {
   std::string Text;    // tab-free bytes, starting at a character's first byte

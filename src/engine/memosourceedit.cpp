@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/cellrow.h"
 #include "engine/encoding.h"
 #include "engine/memosource.h"
 #include "engine/stylenumbers.h"
@@ -87,14 +88,7 @@ std::string PerColumn(std::string_view expanded, const TCellLayout& cells, Pick 
 }  // namespace
 
 std::string TCustomMemoSource::CellLine(int y) const {
-  std::string text = Line(y);
-  if (Cells().IsPlain(text)) return text;
-  return PerColumn(
-      text, Cells(),
-      [&](size_t at, size_t length) {
-        return length == 1 && static_cast<unsigned char>(text[at]) < 0x80 ? text[at] : kCellStandIn;
-      },
-      kCellSecondHalf);
+  return ColumnChars(Line(y), Cells(), kCellStandIn, kCellSecondHalf);
 }
 
 std::string TCustomMemoSource::CellColors(int y) {
