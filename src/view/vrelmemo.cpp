@@ -124,6 +124,7 @@ void TCustomVrelMemo::MakeMatchVisible() {
 void TCustomVrelMemo::Attach(TCustomMemoSource& store) {
   store_ = &store;
   wrapCache_.clear();
+  longWraps_.clear();
   store.SetActiveView(Hooks());
   store.AddListener(
       [this](TCustomMemoSource& s, int first, int last) { SourceChanged(s, first, last); }, this,
@@ -160,6 +161,10 @@ void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int las
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged) ||
       flags.Contains(msParserChanged))
     wrapCache_.clear();
+  // A long line is wrapped again from what changed in it, found by comparing it with its copy;
+  // lines that moved are wrapped whole.
+  if (flags.Contains(msLineCountChanged)) longWraps_.clear();
+  for (auto& [line, wrap] : longWraps_) wrap.Dirty = true;
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged) ||
       flags.Contains(msParserChanged))
     UpdateScrollBars();

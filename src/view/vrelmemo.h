@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/cellrow.h"
 #include "engine/fonttypes.h"
@@ -360,6 +361,26 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // Pixel offsets of columns from..to of line y relative to column `from` (to - from + 1
   // values); with a proportional font each character is as wide as its style's font makes it.
   std::vector<qreal> Offsets(int y, int from, int to) const;
+  // The same for columns from..to of a part of a line ShownPart gave.
+  std::vector<qreal> OffsetsIn(const TShownPart& part, int from, int to) const;
+  // A stretch of a line as word wrap reads it, from column Column on: a byte a column as
+  // CellLine has them and, in a proportional font, each column's left edge (one more than
+  // there are columns).
+  struct TWrapStretch {
+    int Column = 0;
+    std::string Chars;
+    std::vector<qreal> Xs;
+    bool ReachesEnd = true;
+  };
+  TWrapStretch WrapStretch(int y, int from, int columns) const;
+  // Wraps line y from the row start `from` on: appends each next row's start to `starts` and
+  // the column before which its row read the line to `reach`, until the line ends or
+  // `known(start)` says the rows from that start on are known already.
+  void WrapRows(int y, int from, std::vector<int>& starts, std::vector<int>& reach,
+                const std::function<bool(int)>& known) const;
+  // The row starts of a line of at least TLineColumns::kLongLine bytes, wrapped again only
+  // from where its text or colours changed.
+  std::vector<int> LongRowStarts(int y) const;
   qreal Advance(int style, char32_t c) const;
   // The advances of characters 0..255 in a style's font (proportional mode).
   const std::vector<qreal>& LatinAdvances(int style) const;
@@ -441,6 +462,19 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // Row starts of wrapped lines, kept until the text or the width changes.
   mutable QHash<int, std::vector<int>> wrapCache_;
   mutable int wrapCacheWidth_ = 0;
+  // A wrapped long line: what it was wrapped from, and its rows. After a change, the rows up
+  // to the first changed byte stand, and from a row start in the unchanged end on the rows are
+  // the old ones moved along.
+  struct TLongWrap {
+    std::vector<int> Key;  // the width, fonts and colouring it was wrapped with
+    bool Dirty = true;     // the store changed since
+    std::string Text;
+    std::string Colors;
+    int Length = 0;
+    std::vector<int> Starts;
+    std::vector<int> Reach;  // for each row but the last: the column before which it read
+  };
+  mutable std::unordered_map<int, TLongWrap> longWraps_;
   int topLine_ = 0;
   int topRow_ = 0;
   int leftCol_ = 0;

@@ -101,6 +101,11 @@ std::vector<qreal> TCustomVrelMemo::Offsets(int y, int from, int to) const {
         ColoursEnabled() ? std::string_view(store_->GetLineColors(y)) : std::string_view(),
         store_->Cells(), from, to - from, mark.Byte, mark.Column);
   }
+  return OffsetsIn(part, from, to);
+}
+
+std::vector<qreal> TCustomVrelMemo::OffsetsIn(const TShownPart& part, int from, int to) const {
+  std::vector<qreal> offsets(static_cast<size_t>(std::max(to - from, 0)) + 1, 0);
   const std::vector<TCell> cells = LayOutCells(part.Text, store_->IsUtf8());
   // Each style's table is looked up once: a wrapped line is measured character by character.
   std::vector<std::pair<int, const std::vector<qreal>*>> tables;

@@ -3,7 +3,9 @@
 // not the document's.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/linecolumns.h"
 #include "view/vrelmemo.h"
 
 namespace quorel {
@@ -42,62 +44,242 @@ std::vector<int> TCustomVrelMemo::RowStarts(int y) const {
   int width = WrapWidth();
   if (width != wrapCacheWidth_) {
     wrapCache_.clear();
+    longWraps_.clear();
     wrapCacheWidth_ = width;
   }
+  const TStringItem* record = store_->LineRecord(y);
+  if (record && TLineColumns::IsLong(*record)) return LongRowStarts(y);
   if (auto it = wrapCache_.find(y); it != wrapCache_.end()) return *it;
-  std::string text = store_->CellLine(y);
-  int length = static_cast<int>(text.size());
-  // A row never ends between the two halves of a wide character.
-  auto whole = [&](int end) {
-    if (store_->IsUtf8())
-      while (end > 1 && end < length &&
-             text[static_cast<size_t>(end)] == TCustomMemoSource::kCellSecondHalf)
-        --end;
-    return end;
-  };
-  if (!UseMonoFont) {
-    // The characters that fit into the window's width, each as wide as its font makes it.
-    std::vector<qreal> xs = Offsets(y, 0, length);
-    qreal room = std::max<qreal>(ClientWidth() - charWidth_ - TextLeft(), charWidth_);
-    for (int p = 0; xs.back() - xs[static_cast<size_t>(p)] > room;) {
-      int fit = p + 1;
-      while (fit < length && xs[static_cast<size_t>(fit) + 1] - xs[static_cast<size_t>(p)] <= room)
-        ++fit;
-      int end = fit;
-      int i = std::min(fit, length - 1);
-      while (i >= p &&
-             !store_->IsDelimiter(static_cast<unsigned char>(text[static_cast<size_t>(i)])))
-        --i;
-      if (i >= p) end = i + 1;
-      end = std::max(whole(end), p + 1);
-      if (end >= length) break;
-      starts.push_back(end);
-      p = end;
-    }
-    if (wrapCache_.size() > 4096) wrapCache_.clear();
-    wrapCache_.insert(y, starts);
-    return starts;
-  }
-  for (int p = 0; length - p > width;) {
-    // Break after the last delimiter within the row (one just past it may hang at the end).
-    int end = p + width;
-    int i = std::min(p + width, length - 1);
-    while (i >= p && !store_->IsDelimiter(static_cast<unsigned char>(text[static_cast<size_t>(i)])))
-      --i;
-    if (i >= p) end = i + 1;
-    end = whole(end);
-    if (end <= p) end = p + 2;  // a row one column wide holds a wide character all the same
-    if (end >= length) break;
-    starts.push_back(end);
-    p = end;
-  }
+  std::vector<int> reach;
+  WrapRows(y, 0, starts, reach, nullptr);
   if (wrapCache_.size() > 4096) wrapCache_.clear();  // only what is near the screen is kept
   wrapCache_.insert(y, starts);
   return starts;
 }
 
+TCustomVrelMemo::TWrapStretch TCustomVrelMemo::WrapStretch(int y, int from, int columns) const {
+  TWrapStretch stretch;
+  const TStringItem* record = store_->LineRecord(y);
+  if (!record) return stretch;
+  const TColumnMark mark = store_->ColumnMark(*record, from);
+  const TCellLayout cells = store_->Cells();
+  const TShownPart part =
+      ShownPart(record->Text,
+                ColoursEnabled() ? std::string_view(store_->GetLineColors(y)) : std::string_view(),
+                cells, from, columns, mark.Byte, mark.Column);
+  stretch.Column = part.Column;
+  stretch.ReachesEnd = part.ReachesEnd;
+  stretch.Chars = ColumnChars(part.Text, cells, TCustomMemoSource::kCellStandIn,
+                              TCustomMemoSource::kCellSecondHalf);
+  if (!UseMonoFont)
+    stretch.Xs = OffsetsIn(part, part.Column, part.Column + static_cast<int>(stretch.Chars.size()));
+  return stretch;
+}
+
+void TCustomVrelMemo::WrapRows(int y, int from, std::vector<int>& starts, std::vector<int>& reach,
+                               const std::function<bool(int)>& known) const {
+  // A row breaks after the last delimiter within the window's width (one just past it may hang
+  // at the end), and never between the two halves of a wide character. The line is read a
+  // stretch at a time, so a line of megabytes is never copied or measured whole.
+  const int width = WrapWidth();
+  const qreal room = std::max<qreal>(ClientWidth() - charWidth_ - TextLeft(), charWidth_);
+  const bool utf8 = store_->IsUtf8();
+  // A change mostly rewraps a row or two: the first stretch is small, and each next one twice
+  // as long, up to a quarter megabyte.
+  int stretch = 8 * width + 64;
+  TWrapStretch s;
+  bool read = false;
+  // Whether the stretch holds the row from p and what the row reads past its end.
+  auto holds = [&](int p) {
+    if (!read || p < s.Column) return false;
+    if (s.ReachesEnd) return true;
+    const int left = s.Column + static_cast<int>(s.Chars.size()) - p;
+    if (left < 2 * width + 16) return false;
+    return UseMonoFont ||
+           s.Xs.back() - s.Xs[static_cast<size_t>(p - s.Column)] > room + 4 * charWidth_;
+  };
+  auto ch = [&](int c) { return s.Chars[static_cast<size_t>(c - s.Column)]; };
+  auto x = [&](int c) { return s.Xs[static_cast<size_t>(c - s.Column)]; };
+  for (int p = from;;) {
+    for (int columns = stretch; !holds(p); columns *= 2) {
+      s = WrapStretch(y, p, columns);
+      read = true;
+      stretch = std::max(stretch, std::min(2 * columns, 256 * 1024));
+    }
+    const int length = s.ReachesEnd ? s.Column + static_cast<int>(s.Chars.size()) : MaxInt;
+    auto whole = [&](int end) {
+      if (utf8)
+        while (end > std::max(p, 1) && end < length &&
+               ch(end) == TCustomMemoSource::kCellSecondHalf)
+          --end;
+      return end;
+    };
+    auto breakAfterDelimiter = [&](int end, int last) {
+      int i = std::min(last, length - 1);
+      while (i >= p && !store_->IsDelimiter(static_cast<unsigned char>(ch(i)))) --i;
+      return i >= p ? i + 1 : end;
+    };
+    int end;
+    int readTo;
+    if (UseMonoFont) {
+      if (length - p <= width) return;
+      end = whole(breakAfterDelimiter(p + width, p + width));
+      if (end <= p) end = p + 2;  // a row one column wide holds a wide character all the same
+      readTo = p + width + 2;
+    } else {
+      // The characters that fit into the window's width, each as wide as its font makes it.
+      const qreal left = x(p);
+      if (s.Xs.back() - left <= room) return;
+      int fit = p + 1;
+      while (fit < length && x(fit + 1) - left <= room) ++fit;
+      end = std::max(whole(breakAfterDelimiter(fit, fit)), p + 1);
+      readTo = fit + 2;
+    }
+    if (end >= length) return;
+    starts.push_back(end);
+    reach.push_back(readTo);
+    p = end;
+    if (known && known(p)) return;
+  }
+}
+
+namespace {
+
+// How many bytes a and b have in common at their start.
+size_t CommonStart(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  constexpr size_t kBlock = 4096;
+  size_t i = 0;
+  while (i + kBlock <= n && std::memcmp(a.data() + i, b.data() + i, kBlock) == 0) i += kBlock;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+// How many bytes a and b have in common at their end, at most `most`.
+size_t CommonEnd(std::string_view a, std::string_view b, size_t most) {
+  const size_t n = std::min({a.size(), b.size(), most});
+  constexpr size_t kBlock = 4096;
+  const char* ea = a.data() + a.size();
+  const char* eb = b.data() + b.size();
+  size_t i = 0;
+  while (i + kBlock <= n && std::memcmp(ea - i - kBlock, eb - i - kBlock, kBlock) == 0) i += kBlock;
+  while (i < n && ea[-1 - static_cast<ptrdiff_t>(i)] == eb[-1 - static_cast<ptrdiff_t>(i)]) ++i;
+  return i;
+}
+
+}  // namespace
+
+std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
+  const TStringItem* record = store_->LineRecord(y);
+  const std::string_view text(record->Text.data(), record->Text.size());
+  // Widths follow the styles only in a proportional font.
+  const bool styled = !UseMonoFont && ColoursEnabled();
+  const std::vector<int> key{WrapWidth(), ClientWidth() - TextLeft(), charWidth_, UseMonoFont,
+                             styled};
+  TLongWrap& w = longWraps_[y];
+  if (!w.Dirty && w.Key == key) return w.Starts;
+  const std::string_view colors =
+      styled ? std::string_view(store_->GetLineColors(y)) : std::string_view();
+  const int length = store_->LineLength(y);
+  const bool rewrap = w.Key != key || w.Starts.empty() ||
+                      (styled && colors.size() != text.size()) ||
+                      w.Colors.size() != (styled ? w.Text.size() : 0);
+  w.Dirty = false;
+  if (rewrap) {
+    w.Key = key;
+    w.Starts.assign(1, 0);
+    w.Reach.clear();
+    WrapRows(y, 0, w.Starts, w.Reach, nullptr);
+    w.Text.assign(text);
+    w.Colors.assign(colors);
+    w.Length = length;
+    return w.Starts;
+  }
+  // What changed: bytes [same, size - sameEnd) of the text or of its colours.
+  size_t same = CommonStart(w.Text, text);
+  if (styled) same = std::min(same, CommonStart(w.Colors, colors));
+  if (same == text.size() && same == w.Text.size()) return w.Starts;
+  const size_t most = std::min(w.Text.size(), text.size()) - same;
+  size_t sameEnd = CommonEnd(w.Text, text, most);
+  if (styled) sameEnd = std::min(sameEnd, CommonEnd(w.Colors, colors, most));
+
+  const TCellLayout cells = store_->Cells();
+  auto columnOf = [&](size_t byte) {
+    const TColumnMark mark = store_->ByteMark(*record, byte);
+    return RawToVisual(text, static_cast<int>(byte), cells, mark.Byte, mark.Column);
+  };
+  // The column before which nothing changed: a changed byte may be inside a character, or a
+  // mark combining with the one before it.
+  size_t first = same;
+  while (first > 0 && cells.Utf8() && (static_cast<unsigned char>(text[first]) & 0xC0) == 0x80)
+    --first;
+  const int changed = std::max(columnOf(first) - 1, 0);
+  // The unchanged end, from a character of its own (ASCII) on, lays out as before from where
+  // its column is what it was before, or moved by a shift no tab after it absorbs: its columns
+  // now and before are walked to from the change, and over each tab after it while they differ.
+  int tailColumn = MaxInt;
+  int shift = 0;
+  size_t tail = text.size() - sameEnd;
+  const size_t tailLimit = std::min(text.size(), tail + 64);
+  while (tail < tailLimit && static_cast<unsigned char>(text[tail]) >= 0x80) ++tail;
+  if (tail < tailLimit) {
+    const std::string_view before(w.Text);
+    const int firstColumn = columnOf(first);
+    int now = VisualLength(text.substr(0, tail), cells, first, firstColumn);
+    int then = VisualLength(before.substr(0, tail + before.size() - text.size()), cells, first,
+                            firstColumn);
+    const TTabStops& stops = store_->TabStopList();
+    for (int tabs = 0; tabs < 8; ++tabs) {
+      // Past the last stop of the list the stops are evenly apart: a shift by a whole number
+      // of intervals moves every tab after it by as much.
+      const bool evenly =
+          std::min(now, then) >= stops.LastStop() && (now - then) % stops.TabInterval() == 0;
+      const void* tab = std::memchr(text.data() + tail, '\t', text.size() - tail);
+      if (!tab || evenly) {
+        tailColumn = now;
+        shift = now - then;
+        break;
+      }
+      const size_t at = static_cast<size_t>(static_cast<const char*>(tab) - text.data());
+      const int tabColumn = VisualLength(text.substr(0, at), cells, tail, now);
+      then = stops.NextStop(then + (tabColumn - now));
+      now = stops.NextStop(tabColumn);
+      tail = at + 1;
+      if (tail >= text.size() || static_cast<unsigned char>(text[tail]) >= 0x80) break;
+    }
+  }
+
+  // Rows that read only columns before the change stand; the rest are wrapped again until a
+  // row starts in the unchanged end where one started before.
+  std::vector<int> oldStarts = std::move(w.Starts);
+  std::vector<int> oldReach = std::move(w.Reach);
+  size_t keep = 0;
+  while (keep < oldReach.size() && oldReach[keep] <= changed) ++keep;
+  w.Starts.assign(oldStarts.begin(), oldStarts.begin() + static_cast<ptrdiff_t>(keep) + 1);
+  w.Reach.assign(oldReach.begin(), oldReach.begin() + static_cast<ptrdiff_t>(keep));
+  WrapRows(y, w.Starts.back(), w.Starts, w.Reach, [&](int start) {
+    if (start < tailColumn) return false;
+    auto old = std::lower_bound(oldStarts.begin(), oldStarts.end(), start - shift);
+    if (old == oldStarts.end() || *old != start - shift) return false;
+    const auto row = old - oldStarts.begin();
+    for (auto s = old + 1; s != oldStarts.end(); ++s) w.Starts.push_back(*s + shift);
+    for (auto r = oldReach.begin() + row; r != oldReach.end(); ++r) w.Reach.push_back(*r + shift);
+    return true;
+  });
+  // The copy of the line follows the change.
+  const size_t oldMiddle = w.Text.size() - sameEnd - same;
+  const size_t newMiddle = text.size() - sameEnd - same;
+  w.Text.replace(same, oldMiddle, text.substr(same, newMiddle));
+  if (styled) w.Colors.replace(same, oldMiddle, colors.substr(same, newMiddle));
+  w.Length = length;
+  return w.Starts;
+}
+
 void TCustomVrelMemo::RecalcWrap(int first, int last) {
-  for (int y = std::max(first, 0); y <= last && y < store_->LineCount(); ++y) wrapCache_.remove(y);
+  for (int y = std::max(first, 0); y <= last && y < store_->LineCount(); ++y) {
+    wrapCache_.remove(y);
+    longWraps_.erase(y);
+  }
   viewport()->update();
 }
 
