@@ -12,18 +12,12 @@
 #include "engine/encoding.h"
 #include "engine/memosource.h"
 #include "support/storehelpers.h"
+#include "support/testrandom.h"
 
 namespace quorel {
 namespace {
 
-struct TRandom {
-  uint64_t state;
-  explicit TRandom(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ULL + 1) {}
-  int Next(int n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<int>((state >> 33) % static_cast<uint64_t>(n));
-  }
-};
+using test::TRandom;
 
 // Pieces of a long line and of what is typed into it: tabs, wide characters (日, two columns),
 // a letter with a combining acute, and plain text.

@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "engine/memosource.h"
+#include "support/testrandom.h"
 #include "syntax/htmlscheme.h"
 #include "syntax/syntaxparser.h"
 
 namespace quorel {
 namespace {
 
-struct TRandom {
-  uint64_t state;
-  explicit TRandom(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ULL + 1) {}
-  int Next(int n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<int>((state >> 33) % static_cast<uint64_t>(n));
-  }
-};
+using test::TRandom;
 
 const char* const kPieces[] = {"<",    ">",    "\"",    "'",    "<!--", "-->", "<a href=\"x\">",
                                "</a>", "text", " ",     "=",    "#ff0", "50%", "1.5",
