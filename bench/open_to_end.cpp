@@ -1,8 +1,10 @@
-// open-to-end FILE [--type | --type-middle]: what a user does with a huge page, timed from the
-// program's start. The main window (offscreen, first-run settings in memory) opens FILE as from
-// the command line, waits until idle, jumps to the end with Ctrl+End, and ends once the last line
-// is on screen with its colours worked out and painted; with --type it then types 200 letters
-// there, each painted; with --type-middle it types them in the middle of the last line.
+// open-to-end FILE [--type | --type-middle] [--wrap] [--keys TEXT]: what a user does with a huge
+// page, timed from the program's start. The main window (offscreen, first-run settings in memory)
+// opens FILE as from the command line, waits until idle, jumps to the end with Ctrl+End, and ends
+// once the last line is on screen with its colours worked out and painted; with --type it then
+// types 200 letters there, each painted; with --type-middle it types them in the middle of the
+// last line. --wrap turns word wrap on first; --keys types the characters of TEXT in turn instead
+// of the alphabet (a quote, say, which changes the colours of all the rest of the line).
 // Prints each step's time since the start to stderr; bench/huge_vs_vim.sh times whole runs
 // without --type, and the cost of a key with it; bench/long_lines.sh does the same for a page
 // that is one long line.
@@ -48,10 +50,24 @@ void PaintAgain(TPaintCount& count) {
 int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
-  const bool middle = argc == 3 && std::string_view(argv[2]) == "--type-middle";
-  const bool type = middle || (argc == 3 && std::string_view(argv[2]) == "--type");
-  if (argc != 2 && !type) {
-    std::fprintf(stderr, "usage: open-to-end FILE [--type | --type-middle]\n");
+  bool type = false, middle = false, wrap = false, usage = argc < 2;
+  QString keys = "abcdefghijklmnopqrstuvwxyz";
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--type" || arg == "--type-middle") {
+      type = true;
+      middle = arg == "--type-middle";
+    } else if (arg == "--wrap") {
+      wrap = true;
+    } else if (arg == "--keys" && i + 1 < argc && *argv[i + 1]) {
+      keys = QString::fromUtf8(argv[++i]);
+    } else {
+      usage = true;
+    }
+  }
+  if (usage) {
+    std::fprintf(stderr,
+                 "usage: open-to-end FILE [--type | --type-middle] [--wrap] [--keys TEXT]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,6 +78,7 @@ int main(int argc, char** argv) {
   TPaintCount paints;
   form.VrelMemo1->viewport()->installEventFilter(&paints);
   form.show();
+  if (wrap) form.VrelMemo1->SetWordWrap(true);
   form.OpenCommandLine({QFile::decodeName(argv[1])});
   PaintAgain(paints);
   std::fprintf(stderr, "opened and painted: %.3f s (%d lines)\n", Seconds(timer),
@@ -96,10 +113,12 @@ int main(int argc, char** argv) {
   qint64 slowest = 0;
   for (int i = 0; i < kKeys; ++i) {
     const qint64 before = typing.nsecsElapsed();
-    const QString text(QChar('a' + i % 26));
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, text);
+    const QString text(keys[i % keys.size()]);
+    const int code =
+        text[0].isLetter() ? Qt::Key_A + (text[0].toLower().unicode() - 'a') : text[0].unicode();
+    QKeyEvent key(QEvent::KeyPress, code, Qt::NoModifier, text);
     QApplication::sendEvent(form.VrelMemo1, &key);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
     QApplication::sendEvent(form.VrelMemo1, &up);
     PaintAgain(paints);
     slowest = std::max(slowest, typing.nsecsElapsed() - before);
