@@ -5,7 +5,8 @@
 # gives it, driven by a script of normal-mode commands with a redraw after each letter; its cost
 # of a letter is the time of a run with letters less that of a run without, over their number.
 # open-to-end (the main window offscreen) times its own letters. Prints seconds, milliseconds a
-# letter and our time over vim's, and our letter in a 10-line page for comparison.
+# letter and our time over vim's; ours also with word wrap on (as vim wraps by default) and with
+# a quote typed in turn with a letter; and our letter in a 10-line page for comparison.
 #
 # Usage: bench/long_lines.sh [BUILD_DIR] [MEGABYTES]   (default build/release, 10 MB).
 #   Build first: cmake --build build/release --target open-to-end gen-html
@@ -68,23 +69,31 @@ vim_middle=$(vim_run middle "$letters")
 vim_middle0=$(vim_run middle 0)
 our_open=$(best "$build/bin/open-to-end" "$page")
 
-# our_key FILE OPTION: our microseconds a letter, as open-to-end reports them.
+# our_key FILE OPTION...: our microseconds a letter, as open-to-end reports them.
 our_key() {
-  "$build/bin/open-to-end" "$1" "$2" 2>&1 | sed -n 's/^typing [a-z ]*: \([0-9.]*\) us.*/\1/p'
+  "$build/bin/open-to-end" "$@" 2>&1 | sed -n 's/^typing [a-z ]*: \([0-9.]*\) us.*/\1/p'
 }
 our_end=$(our_key "$page" --type)
 our_middle=$(our_key "$page" --type-middle)
+# vim wraps long lines unless told not to: ours with word wrap on too, and a quote typed in turn
+# with a letter (each quote colours the rest of the line anew).
+our_wrap_end=$(our_key "$page" --type --wrap)
+our_wrap_middle=$(our_key "$page" --type-middle --wrap)
+our_quote_middle=$(our_key "$page" --type-middle --keys '"a')
 small="$work/small.html"
 "$build/bin/gen-html" "$small" 10 >/dev/null
 our_small=$(our_key "$small" --type)
 
 awk -v vo="$vim_open" -v oo="$our_open" -v ve="$vim_end" -v vm="$vim_middle" \
-  -v vm0="$vim_middle0" -v n="$letters" -v oe="$our_end" -v om="$our_middle" -v os="$our_small" '
+  -v vm0="$vim_middle0" -v n="$letters" -v oe="$our_end" -v om="$our_middle" -v os="$our_small" \
+  -v owe="$our_wrap_end" -v owm="$our_wrap_middle" -v oqm="$our_quote_middle" '
   function ms(x) { return x < 0 ? 0 : x }
   BEGIN {
     vek = ms((ve - vo) / n * 1000); vmk = ms((vm - vm0) / n * 1000)
     printf "open and go to the end: vim %.2f s, quorel %.2f s (%.2f times vim)\n", vo, oo, oo / vo
     printf "a letter at the end:    vim %.1f ms, quorel %.2f ms (%.3f times vim)\n", vek, oe / 1000, (vek > 0 ? oe / 1000 / vek : 0)
     printf "a letter in the middle: vim %.1f ms, quorel %.2f ms (%.3f times vim)\n", vmk, om / 1000, (vmk > 0 ? om / 1000 / vmk : 0)
+    printf "word wrap on, a letter at the end: quorel %.2f ms, in the middle: %.2f ms\n", owe / 1000, owm / 1000
+    printf "a quote and a letter in turn in the middle: quorel %.2f ms a key\n", oqm / 1000
     printf "a letter in a 10-line page: quorel %.2f ms\n", os / 1000
   }'

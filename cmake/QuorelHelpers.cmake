@@ -1,6 +1,12 @@
 # Small helpers so that every subsystem's CMakeLists stays a few lines long.
 
 set(QUOREL_WARNINGS -Wall -Wextra)
+# GCC 12 at -O2 warns of overlapping or out-of-bounds copies inside std::string's own inlined
+# code when strings are joined with + (its bug 105329 and kin, gone in GCC 13): noise that would
+# hide a real warning. The sanitized test builds still catch real overlaps and overruns.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUOREL_WARNINGS -Wno-restrict -Wno-array-bounds)
+endif()
 
 # Seconds a test may run before CTest stops it as failed: a hung test fails within minutes
 # instead of holding the whole run until the CI job's own limit. Tests that need longer set
