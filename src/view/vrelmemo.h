@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QHash>
 #include <QKeyEvent>
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -381,6 +382,8 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // The row starts of a line of at least TLineColumns::kLongLine bytes, wrapped again only
   // from where its text or colours changed.
   std::vector<int> LongRowStarts(int y) const;
+  // For each style byte, a number that styles drawn in the same font share.
+  std::array<unsigned char, 256> WidthClasses() const;
   qreal Advance(int style, char32_t c) const;
   // The advances of characters 0..255 in a style's font (proportional mode).
   const std::vector<qreal>& LatinAdvances(int style) const;

@@ -2,6 +2,7 @@
 // and pixels. Only the lines on the screen are wrapped, so the cost follows the window's size,
 // not the document's.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -169,6 +170,18 @@ size_t CommonEnd(std::string_view a, std::string_view b, size_t most) {
 
 }  // namespace
 
+std::array<unsigned char, 256> TCustomVrelMemo::WidthClasses() const {
+  std::array<unsigned char, 256> classes{};
+  std::vector<QString> fonts;
+  for (int style = 0; style < 256; ++style) {
+    const QString key = FontKey(StyleFont(style));
+    auto known = std::find(fonts.begin(), fonts.end(), key);
+    if (known == fonts.end()) known = fonts.insert(fonts.end(), key);
+    classes[static_cast<size_t>(style)] = static_cast<unsigned char>(known - fonts.begin());
+  }
+  return classes;
+}
+
 std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
   const TStringItem* record = store_->LineRecord(y);
   const std::string_view text(record->Text.data(), record->Text.size());
@@ -195,13 +208,46 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
     w.Length = length;
     return w.Starts;
   }
-  // What changed: bytes [same, size - sameEnd) of the text or of its colours.
-  size_t same = CommonStart(w.Text, text);
-  if (styled) same = std::min(same, CommonStart(w.Colors, colors));
-  if (same == text.size() && same == w.Text.size()) return w.Starts;
+  // What changed: bytes [same, size - sameEnd) of the text or of its characters' widths.
+  // Styles drawn in the same font are as wide: colours that change only between such styles (a
+  // quote that turns the rest of the line into an attribute value) leave the rows as they were.
+  const size_t textSame = CommonStart(w.Text, text);
+  size_t same = textSame;
+  size_t coloursSame = 0;
+  size_t coloursSameEnd = 0;
+  std::array<unsigned char, 256> width{};
+  auto sameWidth = [&](char a, char b) {
+    return width[static_cast<unsigned char>(a)] == width[static_cast<unsigned char>(b)];
+  };
+  if (styled) {
+    width = WidthClasses();
+    coloursSame = CommonStart(w.Colors, colors);
+    coloursSameEnd =
+        CommonEnd(w.Colors, colors, std::min(w.Colors.size(), colors.size()) - coloursSame);
+    size_t widthSame = coloursSame;
+    while (widthSame < textSame && sameWidth(w.Colors[widthSame], colors[widthSame])) ++widthSame;
+    same = std::min(same, widthSame);
+  }
+  // The copy of the colours follows them byte for byte, so that the next comparison finds the
+  // same bytes again.
+  auto copyColours = [&] {
+    if (!styled) return;
+    w.Colors.replace(coloursSame, w.Colors.size() - coloursSameEnd - coloursSame,
+                     colors.substr(coloursSame, colors.size() - coloursSameEnd - coloursSame));
+  };
+  if (same == text.size() && same == w.Text.size()) {
+    copyColours();
+    return w.Starts;
+  }
   const size_t most = std::min(w.Text.size(), text.size()) - same;
   size_t sameEnd = CommonEnd(w.Text, text, most);
-  if (styled) sameEnd = std::min(sameEnd, CommonEnd(w.Colors, colors, most));
+  if (styled) {
+    size_t widthEnd = std::min(coloursSameEnd, sameEnd);
+    auto back = [](std::string_view s, size_t i) { return s[s.size() - 1 - i]; };
+    while (widthEnd < sameEnd && sameWidth(back(w.Colors, widthEnd), back(colors, widthEnd)))
+      ++widthEnd;
+    sameEnd = widthEnd;
+  }
 
   const TCellLayout cells = store_->Cells();
   auto columnOf = [&](size_t byte) {
@@ -267,10 +313,9 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
     return true;
   });
   // The copy of the line follows the change.
-  const size_t oldMiddle = w.Text.size() - sameEnd - same;
-  const size_t newMiddle = text.size() - sameEnd - same;
-  w.Text.replace(same, oldMiddle, text.substr(same, newMiddle));
-  if (styled) w.Colors.replace(same, oldMiddle, colors.substr(same, newMiddle));
+  w.Text.replace(same, w.Text.size() - sameEnd - same,
+                 text.substr(same, text.size() - sameEnd - same));
+  copyColours();
   w.Length = length;
   return w.Starts;
 }

@@ -36,7 +36,16 @@ struct LongWrap : ::testing::TestWithParam<bool> {
     BuildHtmlScheme(parser.SyntaxScheme());
     TAttrItem def = HtmlDefaultAttr();
     const bool proportional = GetParam();
-    if (proportional) def.Font.Name = "Liberation Sans";
+    if (proportional) {
+      def.Font.Name = "Liberation Sans";
+      // Comments in a bigger bold face: a comment opened or closed changes the widths of all
+      // the rest of the line, where a quote changes only its colours.
+      TAttrItem& comment = parser.SyntaxScheme().FontTable[5];
+      comment.UseDefFont = false;
+      comment.Font.Name = "Liberation Sans";
+      comment.Font.Height = -17;
+      comment.Font.Style = {fsBold};
+    }
     parser.SetDefaultAttr(def);
     store.SetEncoding(enUtf8);
     store.SetSyntaxParser(&parser);
@@ -115,6 +124,22 @@ TEST_P(LongWrap, UndoAndAWholeChangeOfTheLineWrapItAgainAsAFreshWrap) {
   store.SelectAll();
   store.InsertTextKeepSelection(std::string(70'000, 'y'));
   ExpectRowsAsAFreshWrap(0, "after the whole text was replaced");
+}
+
+TEST_P(LongWrap, ACommentOpenedInTheMiddleRewrapsTheRestInItsFont) {
+  std::string line;
+  while (line.size() < 80'000) line += "<b>word</b> ";
+  store.LoadFromBuffer(line);
+  const std::vector<int> before = view->RowStarts(0);
+  store.SetCaretPos(static_cast<int>(line.size() / 2), 0);
+  store.InsertTextKeepSelection("<!--");
+  const std::vector<int> open = view->RowStarts(0);
+  // In the proportional view the rest of the line is now in the comments' bigger face.
+  if (GetParam()) EXPECT_GT(open.size(), before.size() + 100);
+  ExpectRowsAsAFreshWrap(0, "with the comment open");
+  store.SetCaretPos(static_cast<int>(line.size() / 2), 0);
+  store.DeleteChars(4);
+  EXPECT_EQ(view->RowStarts(0), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, LongWrap, ::testing::Values(false, true),
