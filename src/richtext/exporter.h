@@ -22,7 +22,7 @@ class TVrelExporter {
   bool Utf8 = false;
 
   // Takes the output made so far at a line's end once it passes a megabyte, and the output
-  // string starts again: an HTML page written to a file goes out in pieces instead of being held
+  // string starts again: a document written to a file goes out in pieces instead of being held
   // whole. Unset, everything stays in the output string.
   std::function<void(std::string_view)> Drain;
   void LineDone() {
@@ -66,6 +66,14 @@ class TVrelExporter {
   virtual void EndDocument() = 0;
   // Whether the export hands over the stored text (tabs kept) rather than the text as shown.
   virtual bool UsesRawText() const = 0;
+  // A format whose document names every font and colour before the text (RTF's tables) says so;
+  // the export walk then enters each font and colour the document will use, in the order it
+  // will use them, and calls LooksEntered before BeginDocument. The document can then be
+  // written out as it is made.
+  virtual bool NeedsLooksFirst() const { return false; }
+  virtual void EnterFont(const std::string& /*name*/, int /*charset*/) {}
+  virtual void EnterColor(TColor /*color*/) {}
+  virtual void LooksEntered() {}
 
  protected:
   std::string& out_;

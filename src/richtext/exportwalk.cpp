@@ -34,7 +34,7 @@ class TExportWalk {
         highlight_(colorSyntax_ || store_.HighlightUrls()),
         urlsOnly_(highlight_ && !colorSyntax_),
         looks_(parser_, *source.TextStyles, source.Font, source.Color, colorSyntax_,
-               store_.HighlightUrls()) {}
+               store_.HighlightUrls())) {}
 
   void Run();
 
@@ -55,6 +55,9 @@ class TExportWalk {
   void CloseBaseFont();
   void PlainLines(int first, int last);
   void HighlightedLines(int first, int last);
+  // Enters in the exporter every font and colour the lines will use, in the order they will
+  // first be used: the base font's, then each look's as its first run comes.
+  void EnterLooks(int first, int last);
   // What a run of one style needs, worked out the first time the style is met: a page has
   // millions of runs and a handful of styles.
   struct TRunLook {
@@ -238,6 +241,35 @@ void TExportWalk::HighlightedLines(int first, int last) {
   }
 }
 
+void TExportWalk::EnterLooks(int first, int last) {
+  const TFont& base = source_.Font;
+  ex_.EnterFont(base.Name, base.Charset);
+  ex_.EnterColor(base.Color);
+  if (highlight_) {
+    const TColor baseBack = ColorToRgb(source_.Color);
+    std::array<bool, 256> entered{};
+    for (int y = first; y <= last; ++y) {
+      TPart part = Part(y);
+      // The runs as HighlightedLines cuts them: a style that only ever continues a run of
+      // another style with the same look is never written.
+      for (size_t i = part.From; i < part.To;) {
+        const size_t end = RunEnd(part.Text, part.Colors, i, part.To, utf8_, looks_);
+        const int style = looks_.Effective(
+            i < part.Colors.size() ? static_cast<int>(static_cast<unsigned char>(part.Colors[i]))
+                                   : static_cast<int>(tsPlain));
+        i = end;
+        if (entered[static_cast<size_t>(style)]) continue;
+        entered[static_cast<size_t>(style)] = true;
+        const TRunLook& look = RunLook(style);
+        ex_.EnterFont(look.Font->Name, look.Font->Charset);
+        ex_.EnterColor(look.Font->Color);
+        if (look.Back != baseBack) ex_.EnterColor(look.Back);
+      }
+    }
+  }
+  ex_.LooksEntered();
+}
+
 void TExportWalk::Run() {
   ex_.Utf8 = utf8_;
   int first = 0, last = store_.LineCount() - 1;
@@ -250,6 +282,7 @@ void TExportWalk::Run() {
       last = -1;  // only the frame
     }
   }
+  if (ex_.NeedsLooksFirst()) EnterLooks(first, last);
   ex_.BeginDocument(source_.Title);
   ex_.BeginBody(source_.Color);
   OpenBaseFont();
@@ -262,20 +295,17 @@ void TExportWalk::Run() {
   ex_.EndDocument();
 }
 
-void ExportFile(const TExportSource& source, const std::string& fileName, bool rtf) {
+// The whole text exported with a `TExporter` to the file in pieces of about a megabyte.
+template <class TExporter>
+void ExportFile(const TExportSource& source, const std::string& fileName) {
   platform::IFileSystem& files = *source.Store->Services().Files;
   if (files.IsFile(fileName) && files.IsReadOnly(fileName))
     throw platform::EFileError("Cannot create file " + fileName + ": it is read only");
-  if (rtf) {
-    // The font and colour tables come first and are known at the end: collected whole.
-    platform::SafeWriteFile(files, fileName, ExportRtf(source));
-    return;
-  }
   platform::SafeWriteFilePieces(files, fileName,
                                 [&](const platform::IFileSystem::TPieceWriter& write) {
                                   std::string out;
                                   out.reserve(2 * TVrelExporter::kDrainBytes);
-                                  TVrelHTMLExporter exporter(out);
+                                  TExporter exporter(out);
                                   exporter.Drain = write;
                                   RunExport(source, exporter, false);
                                   write(out);
@@ -310,17 +340,17 @@ std::string ExportHtml(const TExportSource& source, bool selectionOnly) {
 std::string ExportRtf(const TExportSource& source, bool selectionOnly) {
   std::string out;
   TVrelRTFExporter exporter(out);
-  exporter.Reserve(TextBytes(source, selectionOnly) * 3 + 4096);
+  out.reserve(TextBytes(source, selectionOnly) * 3 + 4096);
   RunExport(source, exporter, selectionOnly);
   return out;
 }
 
 void ExportHtmlFile(const TExportSource& source, const std::string& fileName) {
-  ExportFile(source, fileName, false);
+  ExportFile<TVrelHTMLExporter>(source, fileName);
 }
 
 void ExportRtfFile(const TExportSource& source, const std::string& fileName) {
-  ExportFile(source, fileName, true);
+  ExportFile<TVrelRTFExporter>(source, fileName);
 }
 
 }  // namespace quorel

@@ -77,7 +77,7 @@ void TVrelRTFExporter::BeginDocument(const std::string&) {
 void TVrelRTFExporter::EndDocument() {
   list_.CloseGroup();
   list_.CloseGroup();
-  list_.WriteTo(out_);
+  list_.Finish();
 }
 
 }  // namespace quorel

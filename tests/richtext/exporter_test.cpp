@@ -2,6 +2,7 @@
 // table rules, UTF-8 text, the selection, the export event and files that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/encoding.h"
@@ -165,6 +166,30 @@ TEST_F(HtmlDocument, ALargeExportWrittenInPiecesIsTheWholePage) {
   EXPECT_THROW(ExportHtmlFile(source, target), std::exception);
   EXPECT_EQ(test::ReadBytes(target), "old bytes");
   EXPECT_EQ(dir.FileCount(), 1);
+}
+
+// An RTF document names its fonts and colours before its text, yet a large one goes to the file
+// in pieces as it is made: a colour first used on the last line is in the table all the same.
+TEST_F(HtmlDocument, ALargeRtfExportIsWrittenInPiecesWithItsTablesFirst) {
+  test::TTempDir dir;
+  std::string text;
+  for (int y = 0; y < 40000; ++y) text += "<p class=\"x\">line " + std::to_string(y) + "</p>\r\n";
+  text += "<!-- the only comment -->";
+  store.LoadFromBuffer(text);
+  const std::string whole = ExportRtf(source);
+  ASSERT_GT(whole.size(), 3 * TVrelExporter::kDrainBytes);
+  std::string target = dir.File("out.rtf");
+  ExportRtfFile(source, target);
+  EXPECT_EQ(test::ReadBytes(target), whole);
+  EXPECT_LT(files.LargestPiece, 2 * TVrelExporter::kDrainBytes);
+  // The comment's grey is the table's last colour and the group around the comment names it.
+  const size_t table = whole.find("{\\colortbl\r\n");
+  const size_t tableEnd = whole.find("}\r\n", table);
+  ASSERT_NE(tableEnd, std::string::npos);
+  const int colours = static_cast<int>(
+      std::count(whole.begin() + static_cast<long>(table), whole.begin() + static_cast<long>(tableEnd), ';'));
+  EXPECT_GT(colours, 2);
+  EXPECT_NE(whole.find("{\\cf" + std::to_string(colours - 1) + " <!--"), std::string::npos);
 }
 
 TEST_F(HtmlDocument, AFailedExportLeavesTheOldFileAsItWas) {
