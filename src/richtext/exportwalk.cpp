@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <thread>
 
 #include "engine/memosource.h"
 #include "engine/simpleparser.h"
@@ -10,6 +12,7 @@
 #include "platform/fileerror.h"
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
+#include "richtext/colouredlines.h"
 #include "richtext/htmlexporter.h"
 #include "richtext/rtfexporter.h"
 #include "syntax/stylelooks.h"
@@ -21,7 +24,9 @@ namespace {
 // One export: the store, the looks of its styles and the buffers reused from line to line.
 class TExportWalk {
  public:
-  TExportWalk(const TExportSource& source, TVrelExporter& exporter, bool selectionOnly)
+  // With `coloured` the lines are coloured by another thread and the walk only waits for them.
+  TExportWalk(const TExportSource& source, TVrelExporter& exporter, bool selectionOnly,
+              TColouredLines* coloured = nullptr)
       : source_(source),
         store_(*source.Store),
         ex_(exporter),
@@ -34,9 +39,12 @@ class TExportWalk {
         highlight_(colorSyntax_ || store_.HighlightUrls()),
         urlsOnly_(highlight_ && !colorSyntax_),
         looks_(parser_, *source.TextStyles, source.Font, source.Color, colorSyntax_,
-               store_.HighlightUrls())) {}
+               store_.HighlightUrls()),
+        coloured_(coloured) {}
 
   void Run();
+  // Whether the walk needs the lines' colours.
+  bool Highlights() const { return highlight_; }
 
  private:
   // The exported part of line y: its text (raw or as shown) and colours, and the byte range.
@@ -50,6 +58,8 @@ class TExportWalk {
   TPart Part(int y);
   // Whether the exported part of line y is empty (cheaper than Part).
   bool PartEmpty(int y) const;
+  // The colours of line y, coloured here or by the colouring thread.
+  std::string_view Colors(int y);
   void Emit(std::string_view text);
   void OpenBaseFont();
   void CloseBaseFont();
@@ -86,6 +96,7 @@ class TExportWalk {
   TStyleLooks looks_;
   TFontStyles baseStyles_;
   std::array<TRunLook, 256> runLooks_;  // by effective style byte; Font null until met
+  TColouredLines* const coloured_;
   std::string text_, colors_, escaped_;
 };
 
@@ -101,10 +112,16 @@ const TExportWalk::TRunLook& TExportWalk::RunLook(int style) {
   return look;
 }
 
+std::string_view TExportWalk::Colors(int y) {
+  if (!coloured_) return store_.GetLineColors(y);
+  coloured_->WaitFor(y);
+  return store_.LineRecord(y)->Colors;
+}
+
 TExportWalk::TPart TExportWalk::Part(int y) {
   TPart part;
   // Colours first: asking for them may parse, which must not move the text under our feet.
-  std::string_view colors = highlight_ ? std::string_view(store_.GetLineColors(y)) : "";
+  std::string_view colors = highlight_ ? Colors(y) : "";
   std::string_view raw = store_.LineRecord(y)->Text;
   TCellLayout layout = store_.Cells();
   if (raw_ || layout.IsPlain(raw)) {
@@ -134,6 +151,8 @@ TExportWalk::TPart TExportWalk::Part(int y) {
 }
 
 bool TExportWalk::PartEmpty(int y) const {
+  // Only a coloured line's record is left alone by the colouring thread.
+  if (coloured_) coloured_->WaitFor(y);
   if (store_.LineRecord(y)->Text.empty()) return true;
   if (!selectionOnly_) return false;
   auto [from, to] = store_.SelectedColumns(y);
@@ -295,6 +314,36 @@ void TExportWalk::Run() {
   ex_.EndDocument();
 }
 
+// The whole text exported, its lines coloured on this thread while another walks them and
+// formats what is coloured: colouring and formatting take about as long, and a machine has two
+// cores. An export event may touch anything and is called on this thread: no second thread then.
+void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exporter) {
+  TColouredLines coloured(*source.Store);
+  // Made here: the walk reads the parser's styles before the colouring uses the parser.
+  TExportWalk walk(source, exporter, false, &coloured);
+  if (source.OnExportString || !walk.Highlights()) {
+    TExportWalk(source, exporter, false).Run();
+    return;
+  }
+  std::exception_ptr walkFailed;
+  std::thread walker([&] {
+    try {
+      walk.Run();
+    } catch (...) {
+      walkFailed = std::current_exception();
+      coloured.Stop();
+    }
+  });
+  try {
+    coloured.ColourAll();
+  } catch (...) {
+    walker.join();  // the walk stops at the first line left uncoloured
+    throw;
+  }
+  walker.join();
+  if (walkFailed) std::rethrow_exception(walkFailed);
+}
+
 // The whole text exported with a `TExporter` to the file in pieces of about a megabyte.
 template <class TExporter>
 void ExportFile(const TExportSource& source, const std::string& fileName) {
@@ -307,7 +356,7 @@ void ExportFile(const TExportSource& source, const std::string& fileName) {
                                   out.reserve(2 * TVrelExporter::kDrainBytes);
                                   TExporter exporter(out);
                                   exporter.Drain = write;
-                                  RunExport(source, exporter, false);
+                                  RunExportColouringAlongside(source, exporter);
                                   write(out);
                                 });
 }

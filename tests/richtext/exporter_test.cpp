@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "engine/encoding.h"
 #include "engine/memosource.h"
 #include "platform/services.h"
+#include "richtext/colouredlines.h"
 #include "richtext/exportwalk.h"
 #include "richtext/htmlexporter.h"
 #include "richtext/rtfexporter.h"
@@ -208,6 +210,31 @@ TEST_F(HtmlDocument, AFailedExportLeavesTheOldFileAsItWas) {
   EXPECT_EQ(test::ReadBytes(target), "old bytes");
   std::filesystem::permissions(target, std::filesystem::perms::owner_all);
   EXPECT_THROW(ExportHtmlFile(source, dir.File("missing/out.html")), std::exception);
+}
+
+// The colouring thread hands lines to a waiting walk only once they are coloured, and stops
+// early when the walk has given up.
+TEST_F(HtmlDocument, ColouredLinesAreHandedOverInOrderAndColouringStopsWithTheWalk) {
+  std::string text;
+  for (int y = 0; y < 5000; ++y) text += "<p class=\"x\">line</p>\r\n";
+  store.LoadFromBuffer(text);
+  const int last = store.LineCount() - 1;
+  TColouredLines coloured(store);
+  bool lastWasColoured = false;
+  std::thread walk([&] {
+    coloured.WaitFor(last);
+    lastWasColoured = (store.LineRecord(last)->LineState & lsParsed) != 0;
+  });
+  coloured.ColourAll();
+  walk.join();
+  EXPECT_TRUE(lastWasColoured);
+
+  store.LoadFromBuffer(text);
+  TColouredLines stopped(store);
+  stopped.Stop();
+  stopped.ColourAll();
+  EXPECT_TRUE(store.LineRecord(0)->LineState & lsParsed);
+  EXPECT_FALSE(store.LineRecord(last)->LineState & lsParsed);
 }
 
 TEST(HtmlExporter, SizesAndColours) {
