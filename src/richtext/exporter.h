@@ -71,6 +71,11 @@ class TVrelExporter {
   // will use them, and calls LooksEntered before BeginDocument. The document can then be
   // written out as it is made.
   virtual bool NeedsLooksFirst() const { return false; }
+  // Whether, once the document's base font is open, the same tag calls always write the same
+  // bytes to the output: the export walk then copies what a run's tags wrote the first time
+  // instead of making the calls again for every run.
+  virtual bool RepeatsTags() const { return false; }
+  const std::string& Output() const { return out_; }
   virtual void EnterFont(const std::string& /*name*/, int /*charset*/) {}
   virtual void EnterColor(TColor /*color*/) {}
   virtual void LooksEntered() {}

@@ -78,6 +78,13 @@ class TExportWalk {
     bool BaseFace = false;  // the face is the base font's
   };
   const TRunLook& RunLook(int style);
+  // The tags a run of `style` opens and closes, given which of face, size and colour it writes
+  // (bits 0, 1 and 2 of `which`): made by the exporter's calls, or copied when the exporter
+  // repeats its tags and they were made before.
+  void OpenTags(int style, const TRunLook& look, unsigned which);
+  void CloseTags(int style, const TRunLook& look, unsigned which);
+  void CallOpenTags(const TRunLook& look, unsigned which);
+  void CallCloseTags(const TRunLook& look, unsigned which);
   const TFont& FontOf(int style) const {
     // With only addresses marked, the rest of the text keeps the view's font.
     return style == tsPlain && urlsOnly_ ? source_.Font : looks_.Font(style);
@@ -97,6 +104,9 @@ class TExportWalk {
   TFontStyles baseStyles_;
   std::array<TRunLook, 256> runLooks_;  // by effective style byte; Font null until met
   TColouredLines* const coloured_;
+  // What OpenTags and CloseTags wrote, by style * 8 + which; empty until made (tags that are
+  // none are made again each time, which writes nothing).
+  std::vector<std::string> opens_, closes_;
   std::string text_, colors_, escaped_;
 };
 
@@ -204,9 +214,53 @@ void TExportWalk::PlainLines(int first, int last) {
   }
 }
 
+void TExportWalk::CallOpenTags(const TRunLook& look, unsigned which) {
+  const TFont& font = *look.Font;
+  const TFontStyles styles = font.Style;
+  if (which & 1) ex_.BeginFontName(font.Name, font.Charset);
+  if (which & 2) ex_.BeginFontSize(look.Size);
+  if (styles.Contains(fsBold)) ex_.BeginBold();
+  if (styles.Contains(fsItalic)) ex_.BeginItalic();
+  if (styles.Contains(fsUnderline)) ex_.BeginUnderline();
+  if (styles.Contains(fsStrikeOut)) ex_.BeginStrikeOut();
+  if (which & 4) ex_.BeginColor(font.Color);
+  if (look.Back != ColorToRgb(source_.Color)) ex_.BeginBackColor(look.Back);
+}
+
+void TExportWalk::CallCloseTags(const TRunLook& look, unsigned which) {
+  const TFontStyles styles = look.Font->Style;
+  if (look.Back != ColorToRgb(source_.Color)) ex_.EndBackColor();
+  if (which & 4) ex_.EndColor();
+  if (styles.Contains(fsStrikeOut)) ex_.EndStrikeOut();
+  if (styles.Contains(fsUnderline)) ex_.EndUnderline();
+  if (styles.Contains(fsItalic)) ex_.EndItalic();
+  if (styles.Contains(fsBold)) ex_.EndBold();
+  if (which & 2) ex_.EndFontSize();
+  if (which & 1) ex_.EndFontName();
+}
+
+void TExportWalk::OpenTags(int style, const TRunLook& look, unsigned which) {
+  if (!ex_.RepeatsTags()) return CallOpenTags(look, which);
+  std::string& tags = opens_[static_cast<size_t>(style) * 8 + which];
+  if (!tags.empty()) return ex_.WriteText(tags);
+  const size_t from = ex_.Output().size();
+  CallOpenTags(look, which);
+  tags = ex_.Output().substr(from);
+}
+
+void TExportWalk::CloseTags(int style, const TRunLook& look, unsigned which) {
+  if (!ex_.RepeatsTags()) return CallCloseTags(look, which);
+  std::string& tags = closes_[static_cast<size_t>(style) * 8 + which];
+  if (!tags.empty()) return ex_.WriteText(tags);
+  const size_t from = ex_.Output().size();
+  CallCloseTags(look, which);
+  tags = ex_.Output().substr(from);
+}
+
 void TExportWalk::HighlightedLines(int first, int last) {
+  opens_.assign(256 * 8, {});
+  closes_.assign(256 * 8, {});
   const TFont& base = source_.Font;
-  const TColor baseBack = ColorToRgb(source_.Color);
   // Worked out once: a run compares its size and colour with these and with the run before.
   const int baseSize = base.Size();
   const TColor baseColor = ColorToRgb(base.Color);
@@ -219,25 +273,17 @@ void TExportWalk::HighlightedLines(int first, int last) {
     const TRunLook* previous = nullptr;  // the run before, on this line
     for (size_t i = part.From; i < part.To;) {
       size_t end = RunEnd(part.Text, part.Colors, i, part.To, utf8_, looks_);
-      const TRunLook& look = RunLook(looks_.Effective(
+      const int style = looks_.Effective(
           i < part.Colors.size() ? static_cast<int>(static_cast<unsigned char>(part.Colors[i]))
-                                 : static_cast<int>(tsPlain)));
-      const TFont& font = *look.Font;
+                                 : static_cast<int>(tsPlain));
+      const TRunLook& look = RunLook(style);
       // A tag is left out only where the run before had the same and that is the base's.
       const bool face = !previous || !look.BaseFace ||
-                        (previous->Font != look.Font && previous->Font->Name != font.Name);
+                        (previous->Font != look.Font && previous->Font->Name != look.Font->Name);
       const bool size = !previous || look.Size != previous->Size || look.Size != baseSize;
       const bool colored = !previous || look.Color != previous->Color || look.Color != baseColor;
-      const bool backed = look.Back != baseBack;
-      const TFontStyles styles = font.Style;
-      if (face) ex_.BeginFontName(font.Name, font.Charset);
-      if (size) ex_.BeginFontSize(look.Size);
-      if (styles.Contains(fsBold)) ex_.BeginBold();
-      if (styles.Contains(fsItalic)) ex_.BeginItalic();
-      if (styles.Contains(fsUnderline)) ex_.BeginUnderline();
-      if (styles.Contains(fsStrikeOut)) ex_.BeginStrikeOut();
-      if (colored) ex_.BeginColor(font.Color);
-      if (backed) ex_.BeginBackColor(look.Back);
+      const unsigned which = (face ? 1u : 0u) | (size ? 2u : 0u) | (colored ? 4u : 0u);
+      OpenTags(style, look, which);
       Emit(part.Text.substr(i, end - i));
       if (end >= part.To) {
         // Empty lines after the line's last run break inside its tags.
@@ -246,14 +292,7 @@ void TExportWalk::HighlightedLines(int first, int last) {
           ++y;
         }
       }
-      if (backed) ex_.EndBackColor();
-      if (colored) ex_.EndColor();
-      if (styles.Contains(fsStrikeOut)) ex_.EndStrikeOut();
-      if (styles.Contains(fsUnderline)) ex_.EndUnderline();
-      if (styles.Contains(fsItalic)) ex_.EndItalic();
-      if (styles.Contains(fsBold)) ex_.EndBold();
-      if (size) ex_.EndFontSize();
-      if (face) ex_.EndFontName();
+      CloseTags(style, look, which);
       previous = &look;
       i = end;
     }

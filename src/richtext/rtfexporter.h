@@ -43,6 +43,8 @@ class TVrelRTFExporter : public TVrelExporter {
   void EnterFont(const std::string& name, int charset) override { list_.EnterFont(name, charset); }
   void EnterColor(TColor color) override { list_.EnterColor(color); }
   void LooksEntered() override { list_.TablesComplete(); }
+  // A font or colour group always names the same entry once the tables are complete.
+  bool RepeatsTags() const override { return list_.AreTablesComplete(); }
 
   const TRTFWriterList& WriterList() const { return list_; }
 

@@ -285,6 +285,30 @@ TEST(RtfWriterList, TablesHoldEachFontAndColourOnce) {
             "{\\plain \r\n{\\f1 {\\f1 {\\f2 {\\cf0 {\\highlight1 {\\cf0 {\\cf1 }}");
 }
 
+// Fonts and colours entered before the document make its tables at once, ahead of the text; only
+// then does a group always name the same entry, so the walk may copy a run's tags.
+TEST(RtfWriterList, TablesEnteredFirstAreWrittenAtOnceAndTagsThenRepeat) {
+  std::string out;
+  TVrelRTFExporter rtf(out);
+  EXPECT_FALSE(rtf.RepeatsTags());
+  rtf.EnterFont("Arial", 0);
+  rtf.EnterColor(0x0000FF);
+  rtf.EnterColor(clWhite);
+  rtf.LooksEntered();
+  EXPECT_TRUE(rtf.RepeatsTags());
+  rtf.BeginDocument("");
+  const std::string head =
+      "{\\rtf1\\ansi \r\n"
+      "{\\fonttbl\r\n{\\f0\\fcharset1 \\fnil Times New Roman;}\r\n{\\f1\\fcharset0 Arial;}\r\n}\r\n"
+      "{\\colortbl\r\n\\red255\\green0\\blue0;\r\n\\red255\\green255\\blue255;\r\n}\r\n"
+      "{\\plain \r\n";
+  EXPECT_EQ(out, head);
+  rtf.BeginFontName("ARIAL", 2);
+  rtf.BeginBackColor(clWindow);
+  rtf.EndDocument();
+  EXPECT_EQ(out, head + "{\\f1 {\\highlight1 }}");
+}
+
 TEST(RtfWriterList, NoColourTableWithoutColoursAndEscapes) {
   std::string out;
   TVrelRTFExporter rtf(out);
