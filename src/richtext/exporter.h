@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ class TVrelExporter {
     }
   }
   static constexpr size_t kDrainBytes = 1 << 20;
+  // Hands everything written so far to Drain.
+  void DrainAll() {
+    Drain(out_);
+    out_.clear();
+  }
 
   virtual void WriteText(std::string_view s) = 0;
   // Appends `s` made safe for the format to `escaped`.
@@ -76,6 +82,10 @@ class TVrelExporter {
   // instead of making the calls again for every run.
   virtual bool RepeatsTags() const { return false; }
   const std::string& Output() const { return out_; }
+  // An exporter that goes on from where this one is, inside the document's base font, writing
+  // to `out`: how a second thread formats lines of the same document. Null when the format
+  // cannot.
+  virtual std::unique_ptr<TVrelExporter> Fork(std::string& /*out*/) const { return nullptr; }
   virtual void EnterFont(const std::string& /*name*/, int /*charset*/) {}
   virtual void EnterColor(TColor /*color*/) {}
   virtual void LooksEntered() {}

@@ -13,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
 #include "richtext/colouredlines.h"
+#include "richtext/exportblocks.h"
 #include "richtext/htmlexporter.h"
 #include "richtext/rtfexporter.h"
 #include "syntax/stylelooks.h"
@@ -43,6 +44,11 @@ class TExportWalk {
         coloured_(coloured) {}
 
   void Run();
+  // Run for a file export whose lines two threads format at once: the document's frame is
+  // written here and its lines go through `blocks`, of which this walk formats its share.
+  void RunInBlocks(TExportBlocks& blocks);
+  // Formats blocks on another thread than RunInBlocks's, once the frame is written.
+  void HelpInBlocks(TExportBlocks& blocks);
   // Whether the walk needs the lines' colours.
   bool Highlights() const { return highlight_; }
 
@@ -64,7 +70,19 @@ class TExportWalk {
   void OpenBaseFont();
   void CloseBaseFont();
   void PlainLines(int first, int last);
-  void HighlightedLines(int first, int last);
+  // Lines from..to of the exported lines first_..last_: each but the first of all starts with a
+  // line break, and the empty lines after to's last run may be taken with it.
+  void HighlightedLines(int from, int to);
+  // The exported lines, set up by Begin.
+  void Begin();
+  void End();
+  // Blocks are cut every kBlockLines lines, at the first line after that has text: the empty
+  // lines before it belong to the block before, whose last run may take them.
+  static constexpr int kBlockLines = 2048;
+  int BlockStart(int block) const;
+  int BlockCount() const;
+  // Formats blocks with a walk of its own and a fork of this walk's exporter writing to `out`.
+  void FormatBlocks(TExportBlocks& blocks);
   // Enters in the exporter every font and colour the lines will use, in the order they will
   // first be used: the base font's, then each look's as its first run comes.
   void EnterLooks(int first, int last);
@@ -104,6 +122,7 @@ class TExportWalk {
   TFontStyles baseStyles_;
   std::array<TRunLook, 256> runLooks_;  // by effective style byte; Font null until met
   TColouredLines* const coloured_;
+  int first_ = 0, last_ = -1;
   // What OpenTags and CloseTags wrote, by style * 8 + which; empty until made (tags that are
   // none are made again each time, which writes nothing).
   std::vector<std::string> opens_, closes_;
@@ -257,14 +276,17 @@ void TExportWalk::CloseTags(int style, const TRunLook& look, unsigned which) {
   tags = ex_.Output().substr(from);
 }
 
-void TExportWalk::HighlightedLines(int first, int last) {
-  opens_.assign(256 * 8, {});
-  closes_.assign(256 * 8, {});
+void TExportWalk::HighlightedLines(int from, int to) {
+  if (opens_.empty()) {
+    opens_.resize(256 * 8);
+    closes_.resize(256 * 8);
+  }
+  const int first = first_, last = last_;
   const TFont& base = source_.Font;
   // Worked out once: a run compares its size and colour with these and with the run before.
   const int baseSize = base.Size();
   const TColor baseColor = ColorToRgb(base.Color);
-  for (int y = first; y <= last; ++y) {
+  for (int y = from; y <= to; ++y) {
     if (y > first) {
       ex_.NewLine();
       ex_.LineDone();
@@ -328,29 +350,92 @@ void TExportWalk::EnterLooks(int first, int last) {
   ex_.LooksEntered();
 }
 
-void TExportWalk::Run() {
+void TExportWalk::Begin() {
   ex_.Utf8 = utf8_;
-  int first = 0, last = store_.LineCount() - 1;
+  first_ = 0;
+  last_ = store_.LineCount() - 1;
   if (selectionOnly_) {
     if (store_.HasSelection()) {
       TRect r = store_.TextSelectionRect();
-      first = std::max(r.Top, 0);
-      last = std::min(r.Bottom, last);
+      first_ = std::max(r.Top, 0);
+      last_ = std::min(r.Bottom, last_);
     } else {
-      last = -1;  // only the frame
+      last_ = -1;  // only the frame
     }
   }
-  if (ex_.NeedsLooksFirst()) EnterLooks(first, last);
+  if (ex_.NeedsLooksFirst()) EnterLooks(first_, last_);
   ex_.BeginDocument(source_.Title);
   ex_.BeginBody(source_.Color);
   OpenBaseFont();
-  if (highlight_)
-    HighlightedLines(first, last);
-  else
-    PlainLines(first, last);
+}
+
+void TExportWalk::End() {
   CloseBaseFont();
   ex_.EndBody();
   ex_.EndDocument();
+}
+
+void TExportWalk::Run() {
+  Begin();
+  if (highlight_)
+    HighlightedLines(first_, last_);
+  else
+    PlainLines(first_, last_);
+  End();
+}
+
+int TExportWalk::BlockStart(int block) const {
+  if (block == 0) return first_;
+  int y = std::min(first_ + block * kBlockLines, last_ + 1);
+  while (y <= last_ && store_.LineRecord(y)->Text.empty()) ++y;
+  return y;
+}
+
+int TExportWalk::BlockCount() const {
+  int count = 1;
+  while (first_ + count * kBlockLines <= last_) ++count;
+  return count;
+}
+
+void TExportWalk::FormatBlocks(TExportBlocks& blocks) {
+  std::string out, buffer;
+  std::unique_ptr<TVrelExporter> fork = ex_.Fork(out);
+  TExportWalk walk(source_, *fork, false, coloured_);
+  walk.first_ = first_;
+  walk.last_ = last_;
+  int block = 0;
+  while (blocks.Take(block, buffer)) {
+    // The fork writes to `out`, which holds each block's buffer in turn.
+    out.swap(buffer);
+    out.clear();
+    const int from = BlockStart(block);
+    const int to = BlockStart(block + 1) - 1;
+    if (from <= to) walk.HighlightedLines(from, to);
+    out.swap(buffer);
+    blocks.Done(block, buffer);
+  }
+}
+
+void TExportWalk::RunInBlocks(TExportBlocks& blocks) {
+  Begin();
+  // The frame so far goes out first; the blocks follow it.
+  ex_.DrainAll();
+  if (!highlight_ || !ex_.Fork(text_)) {
+    blocks.Open(0);
+    if (highlight_)
+      HighlightedLines(first_, last_);
+    else
+      PlainLines(first_, last_);
+  } else {
+    blocks.Open(BlockCount());
+    FormatBlocks(blocks);
+    blocks.WaitWritten();
+  }
+  End();
+}
+
+void TExportWalk::HelpInBlocks(TExportBlocks& blocks) {
+  if (blocks.WaitOpen()) FormatBlocks(blocks);
 }
 
 // The whole text exported, its lines coloured on this thread while another walks them and
@@ -364,13 +449,15 @@ void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exp
     TExportWalk(source, exporter, false).Run();
     return;
   }
+  TExportBlocks blocks([&exporter](std::string_view piece) { exporter.Drain(piece); });
   std::exception_ptr walkFailed;
   std::thread walker([&] {
     try {
-      walk.Run();
+      walk.RunInBlocks(blocks);
     } catch (...) {
       walkFailed = std::current_exception();
       coloured.Stop();
+      blocks.Fail(walkFailed);
     }
   });
   try {
@@ -378,6 +465,12 @@ void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exp
   } catch (...) {
     walker.join();  // the walk stops at the first line left uncoloured
     throw;
+  }
+  // Colouring is done before formatting: this thread formats blocks too.
+  try {
+    walk.HelpInBlocks(blocks);
+  } catch (...) {
+    blocks.Fail(std::current_exception());
   }
   walker.join();
   if (walkFailed) std::rethrow_exception(walkFailed);

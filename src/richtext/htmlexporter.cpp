@@ -89,6 +89,13 @@ void TVrelHTMLExporter::EscapeText(std::string_view s, std::string& escaped) {
   EscapeValid(valid, false, escaped);
 }
 
+std::unique_ptr<TVrelExporter> TVrelHTMLExporter::Fork(std::string& out) const {
+  auto fork = std::make_unique<TVrelHTMLExporter>(out);
+  fork->Utf8 = Utf8;
+  fork->lastTag_ = lastTag_;
+  return fork;
+}
+
 void TVrelHTMLExporter::AttributeTag(std::string_view name, std::string_view attribute,
                                      std::string_view value) {
   if (!lastTag_.empty() && lastTag_ != name) out_.append("\r\n");

@@ -55,6 +55,14 @@ void TVrelRTFExporter::EscapeText(std::string_view s, std::string& escaped) {
   escaped.append(s.data() + plain, s.size() - plain);
 }
 
+std::unique_ptr<TVrelExporter> TVrelRTFExporter::Fork(std::string& out) const {
+  if (!list_.AreTablesComplete()) return nullptr;
+  auto fork = std::make_unique<TVrelRTFExporter>(out);
+  fork->Utf8 = Utf8;
+  fork->list_.ContinueFrom(list_);
+  return fork;
+}
+
 void TVrelRTFExporter::NewLine() {
   list_.OpenGroup("line");
   list_.CloseGroup();

@@ -45,6 +45,8 @@ class TVrelRTFExporter : public TVrelExporter {
   void LooksEntered() override { list_.TablesComplete(); }
   // A font or colour group always names the same entry once the tables are complete.
   bool RepeatsTags() const override { return list_.AreTablesComplete(); }
+  // Only once the tables are complete: a fork cannot add to them.
+  std::unique_ptr<TVrelExporter> Fork(std::string& out) const override;
 
   const TRTFWriterList& WriterList() const { return list_; }
 

@@ -67,6 +67,13 @@ class TRTFWriterList {
   // Ends the document: the tables, unless already written, go right after the group that
   // opens it.
   void Finish();
+  // Takes the tables of `other`, whose text this list goes on with (written elsewhere).
+  void ContinueFrom(const TRTFWriterList& other) {
+    fonts_ = other.fonts_;
+    colors_ = other.colors_;
+    tablesComplete_ = other.tablesComplete_;
+    tablesWritten_ = true;
+  }
   // Entered without writing anything: what TablesComplete relies on.
   void EnterFont(const std::string& name, int charset) { fonts_.IndexOf(name, charset); }
   void EnterColor(TColor color) { colors_.IndexOf(color); }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <filesystem>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "engine/memosource.h"
 #include "platform/services.h"
 #include "richtext/colouredlines.h"
+#include "richtext/exportblocks.h"
 #include "richtext/exportwalk.h"
 #include "richtext/htmlexporter.h"
 #include "richtext/rtfexporter.h"
@@ -235,6 +238,63 @@ TEST_F(HtmlDocument, ColouredLinesAreHandedOverInOrderAndColouringStopsWithTheWa
   stopped.ColourAll();
   EXPECT_TRUE(store.LineRecord(0)->LineState & lsParsed);
   EXPECT_FALSE(store.LineRecord(last)->LineState & lsParsed);
+}
+
+// Two threads format a file export's lines in blocks; a block starts at a line with text, so
+// the empty lines a line's last run takes along never straddle two blocks.
+TEST_F(HtmlDocument, EmptyLinesAcrossBlocksAreExportedAsInOneGo) {
+  test::TTempDir dir;
+  std::string text;
+  for (int stretch = 0; stretch < 12; ++stretch) {
+    for (int y = 0; y < 700; ++y) text += "<b class=\"x\">bold " + std::to_string(y) + "</b>\r\n";
+    text += std::string(static_cast<size_t>(stretch % 4 == 3 ? 2500 : stretch * 2), '\n');
+  }
+  store.LoadFromBuffer(text);
+  ExportHtmlFile(source, dir.File("out.html"));
+  EXPECT_EQ(test::ReadBytes(dir.File("out.html")), ExportHtml(source));
+  ExportRtfFile(source, dir.File("out.rtf"));
+  EXPECT_EQ(test::ReadBytes(dir.File("out.rtf")), ExportRtf(source));
+}
+
+TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
+  blocks.Open(40);
+  auto format = [&] {
+    int block = 0;
+    std::string buffer;
+    while (blocks.Take(block, buffer)) {
+      buffer = std::to_string(block) + ";";
+      if (block % 3 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      blocks.Done(block, buffer);
+    }
+  };
+  std::thread other(format);
+  format();
+  other.join();
+  blocks.WaitWritten();
+  std::string expected;
+  for (int block = 0; block < 40; ++block) expected += std::to_string(block) + ";";
+  EXPECT_EQ(file, expected);
+}
+
+TEST(ExportBlocks, AFailedWriteStopsTheBlocks) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) {
+    if (piece == "5") throw std::runtime_error("disk full");
+    file.append(piece);
+  });
+  blocks.Open(40);
+  int block = 0, taken = 0;
+  std::string buffer;
+  while (blocks.Take(block, buffer)) {
+    ++taken;
+    buffer = std::to_string(block);
+    blocks.Done(block, buffer);
+  }
+  EXPECT_EQ(taken, 6);
+  EXPECT_EQ(file, "01234");
+  EXPECT_THROW(blocks.WaitWritten(), std::runtime_error);
 }
 
 TEST(HtmlExporter, SizesAndColours) {
