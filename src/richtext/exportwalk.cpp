@@ -420,7 +420,8 @@ void TExportWalk::RunInBlocks(TExportBlocks& blocks) {
   Begin();
   // The frame so far goes out first; the blocks follow it.
   ex_.DrainAll();
-  if (!highlight_ || !ex_.Fork(text_)) {
+  std::string probe;
+  if (!highlight_ || !ex_.Fork(probe)) {
     blocks.Open(0);
     if (highlight_)
       HighlightedLines(first_, last_);

@@ -43,12 +43,24 @@ constexpr std::array<std::string_view, 256> EntityTable() {
 }
 constexpr std::array<std::string_view, 256> kEntities = EntityTable();
 
+// What a byte is to the escaping: 0 nothing, 1 an entity, 2 a byte beyond ASCII.
+constexpr std::array<unsigned char, 256> ClassTable() {
+  std::array<unsigned char, 256> table{};
+  for (size_t c = 0; c < 256; ++c) table[c] = c >= 0x80 ? 2 : !kEntities[c].empty();
+  return table;
+}
+constexpr std::array<unsigned char, 256> kClasses = ClassTable();
+
 // Appends `s` with entities to `escaped`; false (having appended part of it) at the first byte
 // beyond ASCII that does not start a whole UTF-8 character when `utf8` is set.
 bool EscapeValid(std::string_view s, bool utf8, std::string& escaped) {
   // Bytes that need nothing are copied a stretch at a time.
+  const size_t size = s.size();
   size_t plain = 0;
-  for (size_t i = 0; i < s.size();) {
+  size_t i = 0;
+  for (;;) {
+    while (i < size && kClasses[static_cast<unsigned char>(s[i])] == 0) ++i;
+    if (i >= size) break;
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
       char32_t cp;
@@ -57,16 +69,11 @@ bool EscapeValid(std::string_view s, bool utf8, std::string& escaped) {
       i += static_cast<size_t>(length);
       continue;
     }
-    const std::string_view entity = kEntities[c];
-    if (entity.empty()) {
-      ++i;
-      continue;
-    }
     escaped.append(s.data() + plain, i - plain);
-    escaped.append(entity);
+    escaped.append(kEntities[c]);
     plain = ++i;
   }
-  escaped.append(s.data() + plain, s.size() - plain);
+  escaped.append(s.data() + plain, size - plain);
   return true;
 }
 
