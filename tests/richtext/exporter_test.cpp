@@ -256,6 +256,30 @@ TEST_F(HtmlDocument, EmptyLinesAcrossBlocksAreExportedAsInOneGo) {
   EXPECT_EQ(test::ReadBytes(dir.File("out.rtf")), ExportRtf(source));
 }
 
+// Colouring stops halfway (a listener of the store throws) while the other thread waits for the
+// next lines: both threads end, the export fails with the colouring's error and the old file
+// stays.
+TEST_F(HtmlDocument, AColouringThatFailsHalfwayEndsTheExportAndKeepsTheOldFile) {
+  test::TTempDir dir;
+  std::string text;
+  for (int y = 0; y < 20000; ++y) text += "<p>line " + std::to_string(y) + "</p>\r\n";
+  store.LoadFromBuffer(text);
+  store.OnLineParsed = [](TCustomMemoSource&, int y, std::string_view, TLineColors&) {
+    if (y == 12000) throw std::runtime_error("listener failed");
+  };
+  for (const char* name : {"out.html", "out.rtf"}) {
+    const std::string target = dir.File(name);
+    test::WriteBytes(target, "old bytes");
+    store.ReparseAll();
+    if (std::string(name) == "out.html")
+      EXPECT_THROW(ExportHtmlFile(source, target), std::runtime_error);
+    else
+      EXPECT_THROW(ExportRtfFile(source, target), std::runtime_error);
+    EXPECT_EQ(test::ReadBytes(target), "old bytes");
+  }
+  EXPECT_EQ(dir.FileCount(), 2);
+}
+
 TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
   std::string file;
   TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
