@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class TVrelExporter {
   bool Utf8 = false;
 
   // Takes the output made so far at a line's end once it passes a megabyte, and the output
-  // string starts again: an HTML page written to a file goes out in pieces instead of being held
+  // string starts again: a document written to a file goes out in pieces instead of being held
   // whole. Unset, everything stays in the output string.
   std::function<void(std::string_view)> Drain;
   void LineDone() {
@@ -32,6 +33,11 @@ class TVrelExporter {
     }
   }
   static constexpr size_t kDrainBytes = 1 << 20;
+  // Hands everything written so far to Drain.
+  void DrainAll() {
+    Drain(out_);
+    out_.clear();
+  }
 
   virtual void WriteText(std::string_view s) = 0;
   // Appends `s` made safe for the format to `escaped`.
@@ -66,6 +72,23 @@ class TVrelExporter {
   virtual void EndDocument() = 0;
   // Whether the export hands over the stored text (tabs kept) rather than the text as shown.
   virtual bool UsesRawText() const = 0;
+  // A format whose document names every font and colour before the text (RTF's tables) says so;
+  // the export walk then enters each font and colour the document will use, in the order it
+  // will use them, and calls LooksEntered before BeginDocument. The document can then be
+  // written out as it is made.
+  virtual bool NeedsLooksFirst() const { return false; }
+  // Whether, once the document's base font is open, the same tag calls always write the same
+  // bytes to the output: the export walk then copies what a run's tags wrote the first time
+  // instead of making the calls again for every run.
+  virtual bool RepeatsTags() const { return false; }
+  const std::string& Output() const { return out_; }
+  // An exporter that goes on from where this one is, inside the document's base font, writing
+  // to `out`: how a second thread formats lines of the same document. Null when the format
+  // cannot.
+  virtual std::unique_ptr<TVrelExporter> Fork(std::string& /*out*/) const { return nullptr; }
+  virtual void EnterFont(const std::string& /*name*/, int /*charset*/) {}
+  virtual void EnterColor(TColor /*color*/) {}
+  virtual void LooksEntered() {}
 
  protected:
   std::string& out_;

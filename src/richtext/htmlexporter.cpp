@@ -31,9 +31,9 @@ void HtmlColorText(TColor color, char* out) {
   }
 }
 
-// The entity for each byte that needs one, else null.
-constexpr std::array<const char*, 256> EntityTable() {
-  std::array<const char*, 256> table{};
+// The entity for each byte that needs one, else empty.
+constexpr std::array<std::string_view, 256> EntityTable() {
+  std::array<std::string_view, 256> table{};
   table[' '] = "&nbsp;";
   table['"'] = "&quot;";
   table['&'] = "&amp;";
@@ -41,7 +41,41 @@ constexpr std::array<const char*, 256> EntityTable() {
   table['>'] = "&gt;";
   return table;
 }
-constexpr std::array<const char*, 256> kEntities = EntityTable();
+constexpr std::array<std::string_view, 256> kEntities = EntityTable();
+
+// What a byte is to the escaping: 0 nothing, 1 an entity, 2 a byte beyond ASCII.
+constexpr std::array<unsigned char, 256> ClassTable() {
+  std::array<unsigned char, 256> table{};
+  for (size_t c = 0; c < 256; ++c) table[c] = c >= 0x80 ? 2 : !kEntities[c].empty();
+  return table;
+}
+constexpr std::array<unsigned char, 256> kClasses = ClassTable();
+
+// Appends `s` with entities to `escaped`; false (having appended part of it) at the first byte
+// beyond ASCII that does not start a whole UTF-8 character when `utf8` is set.
+bool EscapeValid(std::string_view s, bool utf8, std::string& escaped) {
+  // Bytes that need nothing are copied a stretch at a time.
+  const size_t size = s.size();
+  size_t plain = 0;
+  size_t i = 0;
+  for (;;) {
+    while (i < size && kClasses[static_cast<unsigned char>(s[i])] == 0) ++i;
+    if (i >= size) break;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      char32_t cp;
+      const int length = utf8 ? DecodeUtf8(s, i, cp) : 1;
+      if (utf8 && length == 1) return false;
+      i += static_cast<size_t>(length);
+      continue;
+    }
+    escaped.append(s.data() + plain, i - plain);
+    escaped.append(kEntities[c]);
+    plain = ++i;
+  }
+  escaped.append(s.data() + plain, size - plain);
+  return true;
+}
 
 }  // namespace
 
@@ -52,24 +86,21 @@ std::string HtmlColor(TColor color) {
 }
 
 void TVrelHTMLExporter::EscapeText(std::string_view s, std::string& escaped) {
+  const size_t start = escaped.size();
+  if (EscapeValid(s, Utf8, escaped)) return;
   // The page says it is UTF-8, and a reader takes a page with one stray byte for another
   // character set as a whole: a stray byte of the text is written as the character it stands
   // for in Windows-1252.
-  std::string valid;
-  if (Utf8 && !IsValidUtf8(s)) {
-    valid = MakeValidUtf8(s);
-    s = valid;
-  }
-  // Bytes that need nothing are copied a stretch at a time.
-  size_t plain = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    const char* entity = kEntities[static_cast<unsigned char>(s[i])];
-    if (!entity) continue;
-    escaped.append(s.data() + plain, i - plain);
-    escaped.append(entity);
-    plain = i + 1;
-  }
-  escaped.append(s.data() + plain, s.size() - plain);
+  escaped.resize(start);
+  const std::string valid = MakeValidUtf8(s);
+  EscapeValid(valid, false, escaped);
+}
+
+std::unique_ptr<TVrelExporter> TVrelHTMLExporter::Fork(std::string& out) const {
+  auto fork = std::make_unique<TVrelHTMLExporter>(out);
+  fork->Utf8 = Utf8;
+  fork->lastTag_ = lastTag_;
+  return fork;
 }
 
 void TVrelHTMLExporter::AttributeTag(std::string_view name, std::string_view attribute,

@@ -39,6 +39,9 @@ class TVrelHTMLExporter : public TVrelExporter {
   void BeginDocument(const std::string& title) override;
   void EndDocument() override { out_.append("</font></Body></Html>"); }
   bool UsesRawText() const override { return false; }
+  // Inside the base font every attribute tag is a font tag: none starts a new line.
+  bool RepeatsTags() const override { return true; }
+  std::unique_ptr<TVrelExporter> Fork(std::string& out) const override;
 
  private:
   // <name attribute="value" ...>, on a new line when the previous attribute tag had another

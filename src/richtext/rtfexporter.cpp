@@ -1,6 +1,7 @@
 // RTF output: escaped text and the groups the export opens and closes.
 #include "richtext/rtfexporter.h"
 
+#include <array>
 #include <charconv>
 
 #include "engine/utf8.h"
@@ -26,16 +27,34 @@ void AppendUnicode(std::string& out, char32_t cp) {
 
 }  // namespace
 
+namespace {
+
+// What a byte is to the escaping: 0 nothing, 1 escaped, 2 a byte beyond ASCII (a character
+// written as \uN? in UTF-8 text).
+constexpr std::array<unsigned char, 256> ClassTable() {
+  std::array<unsigned char, 256> table{};
+  for (size_t c = 0x80; c < 256; ++c) table[c] = 2;
+  for (unsigned char c : {'\t', '\\', '{', '}'}) table[c] = 1;
+  return table;
+}
+constexpr std::array<unsigned char, 256> kClasses = ClassTable();
+
+}  // namespace
+
 void TVrelRTFExporter::EscapeText(std::string_view s, std::string& escaped) {
   // Bytes that need nothing are copied a stretch at a time.
+  const unsigned char high = Utf8 ? 2 : 3;  // 3: no byte is of that kind
+  const size_t size = s.size();
   size_t plain = 0;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const bool special = c >= 0x80 ? Utf8 : (c == '\t' || c == '\\' || c == '{' || c == '}');
-    if (!special) {
+  size_t i = 0;
+  for (;;) {
+    while (i < size) {
+      const unsigned char kind = kClasses[static_cast<unsigned char>(s[i])];
+      if (kind == 1 || kind == high) break;
       ++i;
-      continue;
     }
+    if (i >= size) break;
+    const unsigned char c = static_cast<unsigned char>(s[i]);
     escaped.append(s.data() + plain, i - plain);
     if (c >= 0x80) {
       char32_t cp;
@@ -52,7 +71,15 @@ void TVrelRTFExporter::EscapeText(std::string_view s, std::string& escaped) {
     }
     plain = i;
   }
-  escaped.append(s.data() + plain, s.size() - plain);
+  escaped.append(s.data() + plain, size - plain);
+}
+
+std::unique_ptr<TVrelExporter> TVrelRTFExporter::Fork(std::string& out) const {
+  if (!list_.AreTablesComplete()) return nullptr;
+  auto fork = std::make_unique<TVrelRTFExporter>(out);
+  fork->Utf8 = Utf8;
+  fork->list_.ContinueFrom(list_);
+  return fork;
 }
 
 void TVrelRTFExporter::NewLine() {
@@ -77,7 +104,7 @@ void TVrelRTFExporter::BeginDocument(const std::string&) {
 void TVrelRTFExporter::EndDocument() {
   list_.CloseGroup();
   list_.CloseGroup();
-  list_.WriteTo(out_);
+  list_.Finish();
 }
 
 }  // namespace quorel

@@ -1,5 +1,6 @@
-// The RTF exporter: groups for fonts, sizes, colours and styles, collected in the writer list
-// and written with their font and colour tables at the end.
+// The RTF exporter: groups for fonts, sizes, colours and styles, written through the writer
+// list, whose font and colour tables come before them: known first when the export walk enters
+// every font and colour before the document, else put in front of the collected text at the end.
 #pragma once
 
 #include "richtext/exporter.h"
@@ -9,7 +10,7 @@ namespace quorel {
 
 class TVrelRTFExporter : public TVrelExporter {
  public:
-  using TVrelExporter::TVrelExporter;
+  explicit TVrelRTFExporter(std::string& out) : TVrelExporter(out), list_(out) {}
 
   void WriteText(std::string_view s) override { list_.Append(s); }
   void WriteEscaped(std::string_view s) override { EscapeText(s, list_.Text()); }
@@ -38,10 +39,16 @@ class TVrelRTFExporter : public TVrelExporter {
   void BeginDocument(const std::string& title) override;
   void EndDocument() override;
   bool UsesRawText() const override { return true; }
+  bool NeedsLooksFirst() const override { return true; }
+  void EnterFont(const std::string& name, int charset) override { list_.EnterFont(name, charset); }
+  void EnterColor(TColor color) override { list_.EnterColor(color); }
+  void LooksEntered() override { list_.TablesComplete(); }
+  // A font or colour group always names the same entry once the tables are complete.
+  bool RepeatsTags() const override { return list_.AreTablesComplete(); }
+  // Only once the tables are complete: a fork cannot add to them.
+  std::unique_ptr<TVrelExporter> Fork(std::string& out) const override;
 
   const TRTFWriterList& WriterList() const { return list_; }
-  // Room for about `bytes` of document, so collecting it does not copy it as it grows.
-  void Reserve(size_t bytes) { list_.Reserve(bytes); }
 
  private:
   TRTFWriterList list_;

@@ -57,8 +57,10 @@ void TWriterColorObject::Write(std::string& out) const {
 
 void TRTFWriterList::OpenGroup(std::string_view keyword) {
   text_.append("{\\").append(keyword).append(" \r\n");
-  if (tablesAt_ == std::string::npos && keyword.find("rtf1\\ansi") != std::string_view::npos)
+  if (tablesAt_ == std::string::npos && keyword.find("rtf1\\ansi") != std::string_view::npos) {
     tablesAt_ = text_.size();
+    if (tablesComplete_) WriteTables();
+  }
 }
 
 void TRTFWriterList::FontGroup(const std::string& name, int charset) {
@@ -76,17 +78,19 @@ void TRTFWriterList::NumberGroup(std::string_view keyword, int n) {
   text_ += ' ';
 }
 
-void TRTFWriterList::WriteTo(std::string& out) {
+void TRTFWriterList::WriteTables() {
+  fonts_.Write(text_);
+  colors_.Write(text_);
+  tablesWritten_ = true;
+}
+
+void TRTFWriterList::Finish() {
+  if (tablesWritten_ || tablesAt_ == std::string::npos) return;
   std::string tables;
   fonts_.Write(tables);
   colors_.Write(tables);
-  if (tablesAt_ != std::string::npos) text_.insert(tablesAt_, tables);
-  tablesAt_ = std::string::npos;
-  if (out.empty())
-    out = std::move(text_);
-  else
-    out.append(text_);
-  text_.clear();
+  text_.insert(tablesAt_, tables);
+  tablesWritten_ = true;
 }
 
 }  // namespace quorel

@@ -1,5 +1,6 @@
-// The RTF document as it is built: its text in one growing buffer, and the font and colour
-// tables, which are only complete at the end and are written before the text.
+// The RTF document as it is built: its text, and the font and colour tables written before it.
+// The tables are complete either at the end (they are then put in front of the text collected
+// so far) or, when every font and colour was entered before the document began, at once.
 #pragma once
 
 #include <string>
@@ -43,6 +44,11 @@ class TWriterColorObject {
 
 class TRTFWriterList {
  public:
+  // The document's text is appended to `out`.
+  explicit TRTFWriterList(std::string& out) : text_(out) {}
+  TRTFWriterList(const TRTFWriterList&) = delete;
+  TRTFWriterList& operator=(const TRTFWriterList&) = delete;
+
   // {\k followed by a blank and CR LF.
   void OpenGroup(std::string_view keyword);
   void CloseGroup() { text_ += '}'; }
@@ -53,10 +59,24 @@ class TRTFWriterList {
   void Append(std::string_view s) { text_.append(s); }
   // The text so far, for appending to in place.
   std::string& Text() { return text_; }
-  void Reserve(size_t bytes) { text_.reserve(bytes); }
-  // Appends the document to `out`: its text with the tables put right after the group that
-  // opens it. The text is handed over, not copied, when `out` is empty; the list is then empty.
-  void WriteTo(std::string& out);
+  // Every font and colour of the document has been entered: the tables are written as soon as
+  // the group that opens the document is, and the text after them can leave the output string
+  // as it is made.
+  void TablesComplete() { tablesComplete_ = true; }
+  bool AreTablesComplete() const { return tablesComplete_; }
+  // Ends the document: the tables, unless already written, go right after the group that
+  // opens it.
+  void Finish();
+  // Takes the tables of `other`, whose text this list goes on with (written elsewhere).
+  void ContinueFrom(const TRTFWriterList& other) {
+    fonts_ = other.fonts_;
+    colors_ = other.colors_;
+    tablesComplete_ = other.tablesComplete_;
+    tablesWritten_ = true;
+  }
+  // Entered without writing anything: what TablesComplete relies on.
+  void EnterFont(const std::string& name, int charset) { fonts_.IndexOf(name, charset); }
+  void EnterColor(TColor color) { colors_.IndexOf(color); }
 
   const TWriterFontObject& Fonts() const { return fonts_; }
   const TWriterColorObject& Colors() const { return colors_; }
@@ -65,8 +85,13 @@ class TRTFWriterList {
   // {\kN followed by a blank, as {\f1 or {\cf2 : written at nearly every run.
   void NumberGroup(std::string_view keyword, int n);
 
-  std::string text_;
+  // Writes the tables at the end of the text.
+  void WriteTables();
+
+  std::string& text_;
   size_t tablesAt_ = std::string::npos;  // just after the fragment holding "rtf1\ansi"
+  bool tablesComplete_ = false;
+  bool tablesWritten_ = false;
   TWriterFontObject fonts_;
   TWriterColorObject colors_;
 };

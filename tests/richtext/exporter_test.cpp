@@ -2,11 +2,17 @@
 // table rules, UTF-8 text, the selection, the export event and files that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
 #include <filesystem>
+#include <thread>
 
 #include "engine/encoding.h"
 #include "engine/memosource.h"
 #include "platform/services.h"
+#include "richtext/colouredlines.h"
+#include "richtext/exportblocks.h"
 #include "richtext/exportwalk.h"
 #include "richtext/htmlexporter.h"
 #include "richtext/rtfexporter.h"
@@ -167,6 +173,30 @@ TEST_F(HtmlDocument, ALargeExportWrittenInPiecesIsTheWholePage) {
   EXPECT_EQ(dir.FileCount(), 1);
 }
 
+// An RTF document names its fonts and colours before its text, yet a large one goes to the file
+// in pieces as it is made: a colour first used on the last line is in the table all the same.
+TEST_F(HtmlDocument, ALargeRtfExportIsWrittenInPiecesWithItsTablesFirst) {
+  test::TTempDir dir;
+  std::string text;
+  for (int y = 0; y < 40000; ++y) text += "<p class=\"x\">line " + std::to_string(y) + "</p>\r\n";
+  text += "<!-- the only comment -->";
+  store.LoadFromBuffer(text);
+  const std::string whole = ExportRtf(source);
+  ASSERT_GT(whole.size(), 3 * TVrelExporter::kDrainBytes);
+  std::string target = dir.File("out.rtf");
+  ExportRtfFile(source, target);
+  EXPECT_EQ(test::ReadBytes(target), whole);
+  EXPECT_LT(files.LargestPiece, 2 * TVrelExporter::kDrainBytes);
+  // The comment's grey is the table's last colour and the group around the comment names it.
+  const size_t table = whole.find("{\\colortbl\r\n");
+  const size_t tableEnd = whole.find("}\r\n", table);
+  ASSERT_NE(tableEnd, std::string::npos);
+  const int colours = static_cast<int>(
+      std::count(whole.begin() + static_cast<long>(table), whole.begin() + static_cast<long>(tableEnd), ';'));
+  EXPECT_GT(colours, 2);
+  EXPECT_NE(whole.find("{\\cf" + std::to_string(colours - 1) + " <!--"), std::string::npos);
+}
+
 TEST_F(HtmlDocument, AFailedExportLeavesTheOldFileAsItWas) {
   test::TTempDir dir;
   store.LoadFromBuffer(std::string(50000, 'x'));
@@ -183,6 +213,112 @@ TEST_F(HtmlDocument, AFailedExportLeavesTheOldFileAsItWas) {
   EXPECT_EQ(test::ReadBytes(target), "old bytes");
   std::filesystem::permissions(target, std::filesystem::perms::owner_all);
   EXPECT_THROW(ExportHtmlFile(source, dir.File("missing/out.html")), std::exception);
+}
+
+// The colouring thread hands lines to a waiting walk only once they are coloured, and stops
+// early when the walk has given up.
+TEST_F(HtmlDocument, ColouredLinesAreHandedOverInOrderAndColouringStopsWithTheWalk) {
+  std::string text;
+  for (int y = 0; y < 5000; ++y) text += "<p class=\"x\">line</p>\r\n";
+  store.LoadFromBuffer(text);
+  const int last = store.LineCount() - 1;
+  TColouredLines coloured(store);
+  bool lastWasColoured = false;
+  std::thread walk([&] {
+    coloured.WaitFor(last);
+    lastWasColoured = (store.LineRecord(last)->LineState & lsParsed) != 0;
+  });
+  coloured.ColourAll();
+  walk.join();
+  EXPECT_TRUE(lastWasColoured);
+
+  store.LoadFromBuffer(text);
+  TColouredLines stopped(store);
+  stopped.Stop();
+  stopped.ColourAll();
+  EXPECT_TRUE(store.LineRecord(0)->LineState & lsParsed);
+  EXPECT_FALSE(store.LineRecord(last)->LineState & lsParsed);
+}
+
+// Two threads format a file export's lines in blocks; a block starts at a line with text, so
+// the empty lines a line's last run takes along never straddle two blocks.
+TEST_F(HtmlDocument, EmptyLinesAcrossBlocksAreExportedAsInOneGo) {
+  test::TTempDir dir;
+  std::string text;
+  for (int stretch = 0; stretch < 12; ++stretch) {
+    for (int y = 0; y < 700; ++y) text += "<b class=\"x\">bold " + std::to_string(y) + "</b>\r\n";
+    text += std::string(static_cast<size_t>(stretch % 4 == 3 ? 2500 : stretch * 2), '\n');
+  }
+  store.LoadFromBuffer(text);
+  ExportHtmlFile(source, dir.File("out.html"));
+  EXPECT_EQ(test::ReadBytes(dir.File("out.html")), ExportHtml(source));
+  ExportRtfFile(source, dir.File("out.rtf"));
+  EXPECT_EQ(test::ReadBytes(dir.File("out.rtf")), ExportRtf(source));
+}
+
+// Colouring stops halfway (a listener of the store throws) while the other thread waits for the
+// next lines: both threads end, the export fails with the colouring's error and the old file
+// stays.
+TEST_F(HtmlDocument, AColouringThatFailsHalfwayEndsTheExportAndKeepsTheOldFile) {
+  test::TTempDir dir;
+  std::string text;
+  for (int y = 0; y < 20000; ++y) text += "<p>line " + std::to_string(y) + "</p>\r\n";
+  store.LoadFromBuffer(text);
+  store.OnLineParsed = [](TCustomMemoSource&, int y, std::string_view, TLineColors&) {
+    if (y == 12000) throw std::runtime_error("listener failed");
+  };
+  for (const char* name : {"out.html", "out.rtf"}) {
+    const std::string target = dir.File(name);
+    test::WriteBytes(target, "old bytes");
+    store.ReparseAll();
+    if (std::string(name) == "out.html")
+      EXPECT_THROW(ExportHtmlFile(source, target), std::runtime_error);
+    else
+      EXPECT_THROW(ExportRtfFile(source, target), std::runtime_error);
+    EXPECT_EQ(test::ReadBytes(target), "old bytes");
+  }
+  EXPECT_EQ(dir.FileCount(), 2);
+}
+
+TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
+  blocks.Open(40);
+  auto format = [&] {
+    int block = 0;
+    std::string buffer;
+    while (blocks.Take(block, buffer)) {
+      buffer = std::to_string(block) + ";";
+      if (block % 3 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      blocks.Done(block, buffer);
+    }
+  };
+  std::thread other(format);
+  format();
+  other.join();
+  blocks.WaitWritten();
+  std::string expected;
+  for (int block = 0; block < 40; ++block) expected += std::to_string(block) + ";";
+  EXPECT_EQ(file, expected);
+}
+
+TEST(ExportBlocks, AFailedWriteStopsTheBlocks) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) {
+    if (piece == "5") throw std::runtime_error("disk full");
+    file.append(piece);
+  });
+  blocks.Open(40);
+  int block = 0, taken = 0;
+  std::string buffer;
+  while (blocks.Take(block, buffer)) {
+    ++taken;
+    buffer = std::to_string(block);
+    blocks.Done(block, buffer);
+  }
+  EXPECT_EQ(taken, 6);
+  EXPECT_EQ(file, "01234");
+  EXPECT_THROW(blocks.WaitWritten(), std::runtime_error);
 }
 
 TEST(HtmlExporter, SizesAndColours) {
@@ -231,6 +367,30 @@ TEST(RtfWriterList, TablesHoldEachFontAndColourOnce) {
             "{\\f1\\fcharset0 Arial;}\r\n{\\f2\\fcharset1 Times New Roman;}\r\n}\r\n"
             "{\\colortbl\r\n\\red255\\green0\\blue0;\r\n\\red255\\green255\\blue255;\r\n}\r\n"
             "{\\plain \r\n{\\f1 {\\f1 {\\f2 {\\cf0 {\\highlight1 {\\cf0 {\\cf1 }}");
+}
+
+// Fonts and colours entered before the document make its tables at once, ahead of the text; only
+// then does a group always name the same entry, so the walk may copy a run's tags.
+TEST(RtfWriterList, TablesEnteredFirstAreWrittenAtOnceAndTagsThenRepeat) {
+  std::string out;
+  TVrelRTFExporter rtf(out);
+  EXPECT_FALSE(rtf.RepeatsTags());
+  rtf.EnterFont("Arial", 0);
+  rtf.EnterColor(0x0000FF);
+  rtf.EnterColor(clWhite);
+  rtf.LooksEntered();
+  EXPECT_TRUE(rtf.RepeatsTags());
+  rtf.BeginDocument("");
+  const std::string head =
+      "{\\rtf1\\ansi \r\n"
+      "{\\fonttbl\r\n{\\f0\\fcharset1 \\fnil Times New Roman;}\r\n{\\f1\\fcharset0 Arial;}\r\n}\r\n"
+      "{\\colortbl\r\n\\red255\\green0\\blue0;\r\n\\red255\\green255\\blue255;\r\n}\r\n"
+      "{\\plain \r\n";
+  EXPECT_EQ(out, head);
+  rtf.BeginFontName("ARIAL", 2);
+  rtf.BeginBackColor(clWindow);
+  rtf.EndDocument();
+  EXPECT_EQ(out, head + "{\\f1 {\\highlight1 }}");
 }
 
 TEST(RtfWriterList, NoColourTableWithoutColoursAndEscapes) {

@@ -1,6 +1,7 @@
 // A fault-injecting file system for tests.
 #include "support/faultyfilesystem.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -59,7 +60,12 @@ void TFaultyFileSystem::WriteFilePieces(const std::string& path,
                                         const std::function<void(const TPieceWriter&)>& produce) {
   if (FailWriteAfter < 0 && FailWrites.empty()) {
     ++Writes;
-    return TStdFileSystem::WriteFilePieces(path, produce);
+    return TStdFileSystem::WriteFilePieces(path, [&](const TPieceWriter& write) {
+      produce([&](std::string_view piece) {
+        LargestPiece = std::max(LargestPiece, piece.size());
+        write(piece);
+      });
+    });
   }
   std::string data = Collect(produce);
   long stop = StopAfter(data.size());

@@ -29,6 +29,8 @@ class TFaultyFileSystem : public platform::TStdFileSystem {
   int FailRenameNumber = 0;
   // Reads fail as an unreadable file's would.
   bool FailRead = false;
+  // The largest piece a write without a fault was handed.
+  size_t LargestPiece = 0;
 
   std::string CreateTempFile(const std::string& folder, const std::string& prefix) override;
   void WriteFile(const std::string& path, std::string_view data) override;
