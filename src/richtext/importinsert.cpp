@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/linesource.h"
 #include "engine/memosource.h"
 #include "engine/strings.h"
 #include "engine/updateguard.h"
@@ -29,12 +30,16 @@ TAttributeValues ValuesOf(const TImportAttributes& a, TColor viewBack) {
 class TPieceInsertion {
  public:
   TPieceInsertion(TImportTarget& target, TAttributeParser* styles, bool block)
-      : t_(target), s_(*target.Store), styles_(styles), block_(block), column_(s_.CaretX()) {}
+      : t_(target),
+        s_(*target.Store),
+        styles_(styles),
+        block_(block),
+        column_(s_.CaretX()),
+        lines_(styles != nullptr) {}
 
   void Piece(TImportPieceKind kind, std::string_view text, const TImportAttributes& a) {
     if (kind == ipLineBreak) {
-      lines_.emplace_back();
-      colors_.emplace_back();
+      lines_.NewLine();
       column_ = 0;
       return;
     }
@@ -52,17 +57,15 @@ class TPieceInsertion {
     } else {
       column_ += VisualLength(text, s_.Cells());
     }
-    lines_.back().append(text);
-    colors_.back().append(text.size(), style);
+    lines_.Append(text, style);
   }
 
   // Inserts what was collected at the caret and leaves the caret after it, nothing selected.
   void Flush() {
-    if (lines_.size() == 1 && lines_[0].empty()) return;
-    s_.InsertStringList(lines_, styles_ ? &colors_ : nullptr, block_);
+    if (lines_.Empty()) return;
+    s_.InsertLines(lines_, block_);
     s_.SetSelectionType(stNone);
-    lines_.assign(1, {});
-    colors_.assign(1, {});
+    lines_.Clear();
   }
 
  private:
@@ -94,8 +97,8 @@ class TPieceInsertion {
   std::array<TRecent, 4> recent_;
   size_t next_ = 0;
   int column_;  // the visual column the next piece starts at
-  std::vector<std::string> lines_{1};
-  std::vector<std::string> colors_{1};
+  // The lines collected, side by side: a string per line would cost more than the text.
+  TLineBatch lines_;
 };
 
 }  // namespace
