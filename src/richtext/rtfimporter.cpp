@@ -253,9 +253,17 @@ class TScanner {
       if (c == '\\') {
         if (!EscapedText()) return;
         ++p_;
+        t.Text += d_[p_++];
+        continue;
       }
-      t.Text += d_[p_++];
+      // The plain characters up to the next special one, in one go.
+      const size_t start = p_;
+      while (p_ < d_.size() && IsPlainText(d_[p_])) ++p_;
+      t.Text.append(d_.substr(start, p_ - start));
     }
+  }
+  static bool IsPlainText(char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && c != '{' && c != '}' && c != '\\';
   }
 
   void Backslash(TToken& t) {
@@ -488,7 +496,15 @@ class TRtfReading {
       AppendUtf8(out, Cp1252ToUnicode(b));
   }
   void AppendText(std::string& out, std::string_view text) const {
-    for (char c : text) AppendByte(out, static_cast<unsigned char>(c));
+    for (size_t i = 0; i < text.size();) {
+      // Runs of printable ASCII are the same bytes in either encoding.
+      const size_t start = i;
+      while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
+             static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+      out.append(text.substr(start, i - start));
+      if (i < text.size()) AppendByte(out, static_cast<unsigned char>(text[i++]));
+    }
   }
   void AppendChar(std::string& out, char32_t cp) const {
     if (cp < 0x20) return;
