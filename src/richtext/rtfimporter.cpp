@@ -77,7 +77,9 @@ void TImportAttributeStack::SetLeaf(size_t number, const TLayer& layer) {
 }
 
 void TImportAttributeStack::Grow() {
-  const size_t leaves = leaves_ == 0 ? 64 : 2 * leaves_;
+  // Small at first: every change of the innermost record walks from its leaf to the root, and
+  // documents seldom nest more than a few groups deep.
+  const size_t leaves = leaves_ == 0 ? 8 : 2 * leaves_;
   std::vector<TLayer> tree(2 * leaves);
   for (size_t i = 0; i < records_.size(); ++i) tree[leaves + i] = tree_[leaves_ + i];
   for (size_t n = leaves - 1; n >= 1; --n) tree[n] = Combine(tree[2 * n], tree[2 * n + 1]);
@@ -415,7 +417,10 @@ constexpr std::string_view kSkippedGroups =
     "\\operator;\\pict";
 
 bool IsSkippedGroup(const TToken& first) {
-  if (first.Kind != TKind::Word) return false;
+  if (first.Kind != TKind::Word || first.Name.empty()) return false;
+  // Most groups open with a word no skipped one starts like (\f, \cf, \b ...): settled without
+  // a search.
+  if (std::string_view("spo*ta").find(first.Name[0]) == std::string_view::npos) return false;
   std::string word = "\\";
   word += first.Name;
   return kSkippedGroups.find(word) != std::string_view::npos;
