@@ -64,6 +64,12 @@ class TLineBatch : public TLineSource {
     colors_.clear();
     ends_.clear();
   }
+  // Room for `bytes` bytes of text (and of colours), so that a large import does not copy its
+  // text as it grows.
+  void Reserve(size_t bytes) {
+    text_.reserve(bytes);
+    if (withColors_) colors_.reserve(bytes);
+  }
   // Nothing but one empty line.
   bool Empty() const { return ends_.empty() && text_.empty(); }
 

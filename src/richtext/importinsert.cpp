@@ -25,6 +25,13 @@ TAttributeValues ValuesOf(const TImportAttributes& a, TColor viewBack) {
   return v;
 }
 
+// a == b with the cheap fields first: the font name is the same most of the time, and comparing
+// it costs the most.
+bool SameAttributes(const TImportAttributes& a, const TImportAttributes& b) {
+  return a.Size == b.Size && a.Color == b.Color && a.Style == b.Style && a.HasBack == b.HasBack &&
+         a.Back == b.Back && a.Charset == b.Charset && a.FontName == b.FontName;
+}
+
 // Collects the pieces of one import as lines with their colours, inserted in one step at the
 // end: inserting piece by piece would walk the growing line again for every piece.
 class TPieceInsertion {
@@ -60,6 +67,8 @@ class TPieceInsertion {
     lines_.Append(text, style);
   }
 
+  void Reserve(size_t bytes) { lines_.Reserve(bytes); }
+
   // Inserts what was collected at the caret and leaves the caret after it, nothing selected.
   void Flush() {
     if (lines_.Empty()) return;
@@ -73,7 +82,7 @@ class TPieceInsertion {
   // few and their styles are kept at hand.
   char StyleOf(const TImportAttributes& a) {
     for (const TRecent& r : recent_)
-      if (r.Used && r.Attributes == a) return r.Style;
+      if (r.Used && SameAttributes(r.Attributes, a)) return r.Style;
     // A full table may hand out a style the text does not use: the collected text must be in
     // the store by then, or its styles would count as unused.
     if (styles_->StyleCount() >= TAttributeParser::kMaxStyles && !block_) {
@@ -117,6 +126,8 @@ void ImportInto(TImportTarget& target, TVrelImporter& importer, std::string_view
   auto* styles =
       parser && parser->HasAttributes() ? dynamic_cast<TAttributeParser*>(parser) : nullptr;
   TPieceInsertion insertion(target, styles, block);
+  // The text read is seldom longer than the document it comes from.
+  insertion.Reserve(data.size());
   importer.Utf8 = store.IsUtf8();
   importer.OnPiece = [&](TImportPieceKind kind, std::string_view text, const TImportAttributes& a) {
     insertion.Piece(kind, text, a);
