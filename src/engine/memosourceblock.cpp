@@ -117,7 +117,9 @@ void TCustomMemoSource::InsertLinesAsStream(const TLineSource& lines) {
 
 void TCustomMemoSource::InsertMiddleLines(const TLineSource& lines, int at) {
   const int middle = static_cast<int>(lines.Count()) - 2;
-  if (middle <= 0) return;
+  // No line at `at`: the caret line could not be made (below a read-only last line), and
+  // nothing went in.
+  if (middle <= 0 || at >= LineCount()) return;
   const bool attributes = HasAttributes();
   // Splitting the last line off line by line would hand the typing style its first colour;
   // lines without colours of their own are written in the typing style.

@@ -255,6 +255,17 @@ TEST(WholeLines, MiddleLinesAreOneRecordThatUndoesAndRedoesEveryByte) {
   middleLinesAsGiven();
 }
 
+TEST(WholeLines, NothingGoesInBelowAReadOnlyLastLine) {
+  TMemoSource store;
+  store.SetOptions(store.Options() | TStringsOptions{soBeyondFileEnd});
+  Load(store, "a\nb");
+  store.SetLineReadOnly(1, true);
+  store.SetCaretPos(0, 4);
+  store.InsertStringList({"1", "2", "3", "4"}, nullptr, false);
+  EXPECT_EQ(Text(store), "a\nb");
+  EXPECT_EQ(store.LineCount(), 2);
+}
+
 TEST(WholeLines, ABatchHandsOutItsLinesAndTheirColours) {
   TLineBatch batch(true);
   EXPECT_TRUE(batch.Empty());
