@@ -75,4 +75,23 @@ void TBookmarkList::ShiftJoin(int y, int width) {
   Sort();
 }
 
+void TBookmarkList::ShiftLinesInserted(int at, int count) {
+  for (TBookmark& b : items_)
+    if (b.Y >= at) b.Y += count;
+}
+
+void TBookmarkList::ShiftLinesRemoved(int at, int count,
+                                      const std::function<int(int y)>& lengthOf) {
+  for (TBookmark& b : items_) {
+    if (b.Y >= at + count) {
+      b.Y -= count;
+    } else if (b.Y >= at) {
+      const int length = lengthOf(b.Y);
+      if (b.X >= length) b.X -= length;
+      b.Y = at;
+    }
+  }
+  Sort();
+}
+
 }  // namespace quorel

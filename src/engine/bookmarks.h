@@ -1,6 +1,7 @@
 // The numbered bookmarks of a store, kept sorted by line, column and number.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace quorel {
@@ -32,6 +33,11 @@ class TBookmarkList {
   void ShiftSplit(int x, int y);
   // Line y + 1 joined to line y, whose visual length plus padding is `width`.
   void ShiftJoin(int y, int width);
+  // Whole lines inserted before line `at`: bookmarks from there on move down `count` lines.
+  void ShiftLinesInserted(int at, int count);
+  // Lines [at, at + count) removed: a bookmark on them goes to line `at`, `lengthOf(y)` columns
+  // further left when it stood at or beyond that length; those below move up.
+  void ShiftLinesRemoved(int at, int count, const std::function<int(int y)>& lengthOf);
 
  private:
   void Sort();

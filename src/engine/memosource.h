@@ -17,6 +17,7 @@
 #include "engine/bookmarks.h"
 #include "engine/encoding.h"
 #include "engine/linecolumns.h"
+#include "engine/linesource.h"
 #include "engine/longlinecolours.h"
 #include "engine/memotypes.h"
 #include "engine/position.h"
@@ -322,6 +323,8 @@ class TCustomMemoSource {
   // go with them on attribute documents.
   void InsertStringList(const std::vector<std::string>& lines,
                         const std::vector<std::string>* colors, bool asBlock);
+  // The same for lines of any source; colours go with them when it has them.
+  void InsertLines(const TLineSource& lines, bool asBlock);
   void InsertTextKeepSelection(const std::string& text);
   // Move or copy the selection to the caret; false when the caret lies inside it.
   bool MoveBlock();
@@ -529,12 +532,27 @@ class TCustomMemoSource {
   void AfterReplay();
   void ApplyGlobalOptions();
   bool MoveOrCopyBlock(bool move);
-  void InsertLinesAsBlock(const std::vector<std::string>& lines,
-                          const std::vector<std::string>* colors, bool asBlock);
-  void InsertLinesAsStream(const std::vector<std::string>& lines,
-                           const std::vector<std::string>* colors);
-  // Inserts text at the caret, then gives it the colours (attribute documents).
-  int InsertColoured(const std::string& text, const std::string* colors);
+  void InsertLinesAsBlock(const TLineSource& lines, bool asBlock);
+  void InsertLinesAsStream(const TLineSource& lines);
+  // The lines of `lines` but its first and last, put in whole before line `at`.
+  void InsertMiddleLines(const TLineSource& lines, int at);
+  // Inserts line i of `lines` at the caret, then gives it its colours (attribute documents).
+  int InsertColoured(const TLineSource& lines, size_t i);
+  // One whole line for InsertWholeLines: its text, style bytes and own line end.
+  struct TWholeLine {
+    std::string_view Text;
+    std::string_view Colors;
+    int LineEnd = 0;
+  };
+  // Inserts `count` new lines before line `at` as one recorded step, asking `next` for them in
+  // order; the caret stays where it is. Positions and bookmarks from line `at` on move down as
+  // the lines' text would if they were split off one by one, and the new lines are parsed.
+  void InsertWholeLines(int at, int count, const std::function<TWholeLine()>& next);
+  // Removes lines [at, at + count) as one recorded step, which gives them back; refused when
+  // one of them is read-only.
+  void RemoveWholeLines(int at, int count);
+  // Reinserts the lines a removal recorded.
+  void RestoreWholeLines(const TUndoRecord& record);
   void WordOnCaret(TUpdateReason reason, TTransformKind kind);
   // Indents or unindents the selected lines by `tabText` instead of the store's tab text.
   void ShiftSelectedLines(const std::string& tabText, TUpdateReason reason, TTransformKind kind);

@@ -55,14 +55,15 @@ void TCustomMemoSource::CutToClipboard(const std::function<std::string()>& rtf) 
 
 // ---- Inserting lists of lines ----
 
-int TCustomMemoSource::InsertColoured(const std::string& text, const std::string* colors) {
+int TCustomMemoSource::InsertColoured(const TLineSource& lines, size_t i) {
   int cx = CaretX();
   int before = LineLength(CaretY());
+  const std::string text(lines.Text(i));
   if (!InsertText(text)) return 0;
   TStringItem* line = lines_.At(CaretY());
-  if (colors && line && HasAttributes()) {
+  if (lines.HasColors() && line && HasAttributes()) {
     size_t at = VisualToRaw(line->Text, cx, Cells());
-    std::string styles = *colors;
+    std::string styles(lines.Colors(i));
     styles.resize(text.size(), styles.empty() ? char{tsPlain} : styles.back());
     line->Colors.resize(line->Text.size(), '\0');
     line->Colors.replace(at, styles.size(), styles);
@@ -71,14 +72,13 @@ int TCustomMemoSource::InsertColoured(const std::string& text, const std::string
   return LineLength(CaretY()) - std::max(before, cx);
 }
 
-void TCustomMemoSource::InsertLinesAsBlock(const std::vector<std::string>& lines,
-                                           const std::vector<std::string>* colors, bool asBlock) {
+void TCustomMemoSource::InsertLinesAsBlock(const TLineSource& lines, bool asBlock) {
   TPoint start = CaretPos();
-  int count = static_cast<int>(lines.size());
+  int count = static_cast<int>(lines.Count());
   int firstGrowth = 0;
   for (int i = 0; i < count; ++i) {
     EnsureCaretLine();
-    int growth = InsertColoured(lines[i], colors ? &(*colors)[i] : nullptr);
+    int growth = InsertColoured(lines, i);
     if (i == 0) firstGrowth = growth;
     if (i + 1 == count) break;
     int y = CaretY();
@@ -100,39 +100,74 @@ void TCustomMemoSource::InsertLinesAsBlock(const std::vector<std::string>& lines
   }
 }
 
-void TCustomMemoSource::InsertLinesAsStream(const std::vector<std::string>& lines,
-                                            const std::vector<std::string>* colors) {
-  auto colorsOf = [colors](size_t i) { return colors ? &(*colors)[i] : nullptr; };
+void TCustomMemoSource::InsertLinesAsStream(const TLineSource& lines) {
   EnsureCaretLine();
   TPoint start = CaretPos();
-  int count = static_cast<int>(lines.size());
+  int count = static_cast<int>(lines.Count());
+  // The caret line is split at the caret, the first line goes on its upper part and the last
+  // in front of the lower part; the lines in between go in whole.
   SplitLine();
-  InsertColoured(lines[0], colorsOf(0));
+  InsertColoured(lines, 0);
   SetCaretPos(0, start.Y + 1);
-  int lastWidth = InsertColoured(lines[count - 1], colorsOf(count - 1));
-  // Each middle line pushes the last one down and takes its place.
-  for (int b = 1; b < count - 1; ++b) {
-    SetCaretPos(0, start.Y + b);
-    SplitLine();
-    InsertColoured(lines[b], colorsOf(b));
-  }
+  int lastWidth = InsertColoured(lines, count - 1);
+  InsertMiddleLines(lines, start.Y + 1);
   SetSelection(stStream, start.X, start.Y, lastWidth, start.Y + count - 1);
   SetCaretPos(lastWidth, start.Y + count - 1);
 }
 
+void TCustomMemoSource::InsertMiddleLines(const TLineSource& lines, int at) {
+  const int middle = static_cast<int>(lines.Count()) - 2;
+  // No line at `at`: the caret line could not be made (below a read-only last line), and
+  // nothing went in.
+  if (middle <= 0 || at >= LineCount()) return;
+  const bool attributes = HasAttributes();
+  // Splitting the last line off line by line would hand the typing style its first colour;
+  // lines without colours of their own are written in the typing style.
+  const TStringItem& last = lines_[at];
+  if (attributes && !last.Text.empty() && !last.Colors.empty())
+    typingStyle_ = static_cast<unsigned char>(last.Colors.front());
+  const char style = typingStyle_ >= 0 ? static_cast<char>(typingStyle_) : char{tsPlain};
+  std::string colors;
+  size_t i = 1;
+  InsertWholeLines(at, middle, [&]() {
+    TWholeLine line;
+    line.Text = lines.Text(i);
+    if (attributes && lines.HasColors()) {
+      // As many style bytes as text bytes, the last standing for any missing.
+      std::string_view given = lines.Colors(i);
+      if (given.size() == line.Text.size()) {
+        line.Colors = given;
+      } else {
+        colors.assign(given.substr(0, line.Text.size()));
+        colors.resize(line.Text.size(), given.empty() ? char{tsPlain} : given.back());
+        line.Colors = colors;
+      }
+    } else if (attributes) {
+      colors.assign(line.Text.size(), style);
+      line.Colors = colors;
+    }
+    ++i;
+    return line;
+  });
+}
+
 void TCustomMemoSource::InsertStringList(const std::vector<std::string>& lines,
                                          const std::vector<std::string>* colors, bool asBlock) {
-  if (lines.empty() || ReadOnly()) return;
+  InsertLines(TStringListSource(lines, colors), asBlock);
+}
+
+void TCustomMemoSource::InsertLines(const TLineSource& lines, bool asBlock) {
+  const size_t count = lines.Count();
+  if (count == 0 || ReadOnly()) return;
   // Refused as a whole when it would change a read-only line, rather than done in part.
-  int rows = asBlock ? static_cast<int>(lines.size()) : 1;
+  int rows = asBlock ? static_cast<int>(count) : 1;
   for (int y = CaretY(); y < CaretY() + rows; ++y)
     if (IsReadOnlyLine(y)) return;
-  if (colors && colors->size() < lines.size()) colors = nullptr;
   TUpdateGuard update(*this, urInsertLines);
-  if (lines.size() == 1 || asBlock)
-    InsertLinesAsBlock(lines, colors, asBlock);
+  if (count == 1 || asBlock)
+    InsertLinesAsBlock(lines, asBlock);
   else
-    InsertLinesAsStream(lines, colors);
+    InsertLinesAsStream(lines);
 }
 
 void TCustomMemoSource::InsertTextKeepSelection(const std::string& text) {

@@ -95,6 +95,12 @@ void TCustomMemoSource::Reverse(const TUndoRecord& record) {
       }
       break;
     }
+    case ukLinesInserted:
+      RemoveWholeLines(record.A, record.B);
+      break;
+    case ukLinesDeleted:
+      RestoreWholeLines(record);
+      break;
     case ukRecoded:
       Recode(static_cast<TEncoding>(record.A));
       break;

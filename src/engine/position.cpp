@@ -59,6 +59,34 @@ void TPositions::Shift(TShiftKind kind, int cx, int cy, int count) {
   }
 }
 
+void TPositions::ShiftLinesInserted(int at, int count) {
+  for (auto& item : items_) {
+    TPosition& p = *item;
+    if (!p.OnAllowUpdate || p.Y < at) continue;
+    if (p.Y == at && p.X <= 0 && !p.IsSelectionStart) continue;
+    bool adjustX = true, adjustY = true;
+    p.OnAllowUpdate(p, adjustX, adjustY);
+    if (adjustX) p.X = std::max(p.X, 0);
+    if (adjustY) p.Y += count;
+  }
+}
+
+void TPositions::ShiftLinesRemoved(int at, int count) {
+  for (auto& item : items_) {
+    TPosition& p = *item;
+    if (!p.OnAllowUpdate || p.Y < at) continue;
+    bool adjustX = true, adjustY = true;
+    p.OnAllowUpdate(p, adjustX, adjustY);
+    int x = p.X, y = p.Y - count;
+    if (p.Y < at + count) {
+      x = 0;
+      y = at;
+    }
+    if (adjustX) p.X = std::max(x, 0);
+    if (adjustY) p.Y = std::max(y, 0);
+  }
+}
+
 TTempPosition::TTempPosition(TPositions& owner, int x, int y)
     : owner_(owner), pos_(owner.Add(x, y, [](TPosition&, bool&, bool&) {})) {}
 

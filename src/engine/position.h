@@ -32,6 +32,13 @@ class TPositions {
   void Remove(TPosition* p);
   // Shifts every position with a handler for an edit at (caretX, caretY) of `count` columns.
   void Shift(TShiftKind kind, int caretX, int caretY, int count);
+  // Whole lines were inserted before line `at`: what stood from there on moves down `count`
+  // lines, as it would by that many splits at column 0 (a position at column 0 of line `at`
+  // stays, unless it is a selection start).
+  void ShiftLinesInserted(int at, int count);
+  // Lines [at, at + count) were removed, as emptying and joining them would: a position on
+  // them goes to the start of line `at`, and the lines below move up.
+  void ShiftLinesRemoved(int at, int count);
   int Count() const { return static_cast<int>(items_.size()); }
 
  private:

@@ -17,6 +17,9 @@ enum TUndoKind : uint8_t {
   ukDeleted = 4,         // DeletedText / DeletedColors were removed at the caret
   ukColorsReplaced = 5,  // A = line, B = 1-based column, DeletedColors = the old bytes
   ukRecoded = 6,         // every line re-encoded; A = the TEncoding it had before
+  ukLinesInserted = 7,   // B whole lines inserted before line A
+  ukLinesDeleted = 8,    // B whole lines removed from line A; their text, colours and line ends
+                         // packed in DeletedText and DeletedColors
 };
 
 struct TUndoRecord {
@@ -30,10 +33,10 @@ struct TUndoRecord {
   uint8_t InGroup = 0;            // 1 inside an explicit undo group
   uint8_t LineEnd = 0;            // kind 3: the upper line's own line end (OwnLineEnd)
 
-  // Kinds 1 to 4 and 6 change text; kind 0 and 5 do not count as a difference from the saved
-  // file.
+  // Kinds 1 to 4 and 6 to 8 change text; kind 0 and 5 do not count as a difference from the
+  // saved file.
   bool ChangesText() const {
-    return (Kind >= ukInserted && Kind <= ukDeleted) || Kind == ukRecoded;
+    return (Kind >= ukInserted && Kind <= ukDeleted) || Kind >= ukRecoded;
   }
 };
 

@@ -357,12 +357,12 @@ class THtmlReading {
 
   void Open(TTag tag) {
     switch (tag) {
+      // Breaks format nothing, so they open no record: a page of a million <br> would otherwise
+      // hold a million.
       case tgBr:
-        Push(tag);
         Emit(ipLineBreak, {});
         break;
       case tgP:
-        Push(tag);
         EndParagraph();
         break;
       case tgB:
@@ -441,10 +441,8 @@ class THtmlReading {
   void Close(TTag tag) {
     switch (tag) {
       case tgP:
-        stack_.RemoveInnermost(tag);
         EndLine();
         break;
-      case tgBr:
       case tgB:
       case tgStrong:
       case tgI:

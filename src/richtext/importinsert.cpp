@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/linesource.h"
 #include "engine/memosource.h"
 #include "engine/strings.h"
 #include "engine/updateguard.h"
@@ -24,17 +25,28 @@ TAttributeValues ValuesOf(const TImportAttributes& a, TColor viewBack) {
   return v;
 }
 
+// a == b with the cheap fields first: the font name is the same most of the time, and comparing
+// it costs the most.
+bool SameAttributes(const TImportAttributes& a, const TImportAttributes& b) {
+  return a.Size == b.Size && a.Color == b.Color && a.Style == b.Style && a.HasBack == b.HasBack &&
+         a.Back == b.Back && a.Charset == b.Charset && a.FontName == b.FontName;
+}
+
 // Collects the pieces of one import as lines with their colours, inserted in one step at the
 // end: inserting piece by piece would walk the growing line again for every piece.
 class TPieceInsertion {
  public:
   TPieceInsertion(TImportTarget& target, TAttributeParser* styles, bool block)
-      : t_(target), s_(*target.Store), styles_(styles), block_(block), column_(s_.CaretX()) {}
+      : t_(target),
+        s_(*target.Store),
+        styles_(styles),
+        block_(block),
+        column_(s_.CaretX()),
+        lines_(styles != nullptr) {}
 
   void Piece(TImportPieceKind kind, std::string_view text, const TImportAttributes& a) {
     if (kind == ipLineBreak) {
-      lines_.emplace_back();
-      colors_.emplace_back();
+      lines_.NewLine();
       column_ = 0;
       return;
     }
@@ -52,17 +64,17 @@ class TPieceInsertion {
     } else {
       column_ += VisualLength(text, s_.Cells());
     }
-    lines_.back().append(text);
-    colors_.back().append(text.size(), style);
+    lines_.Append(text, style);
   }
+
+  void Reserve(size_t bytes) { lines_.Reserve(bytes); }
 
   // Inserts what was collected at the caret and leaves the caret after it, nothing selected.
   void Flush() {
-    if (lines_.size() == 1 && lines_[0].empty()) return;
-    s_.InsertStringList(lines_, styles_ ? &colors_ : nullptr, block_);
+    if (lines_.Empty()) return;
+    s_.InsertLines(lines_, block_);
     s_.SetSelectionType(stNone);
-    lines_.assign(1, {});
-    colors_.assign(1, {});
+    lines_.Clear();
   }
 
  private:
@@ -70,7 +82,7 @@ class TPieceInsertion {
   // few and their styles are kept at hand.
   char StyleOf(const TImportAttributes& a) {
     for (const TRecent& r : recent_)
-      if (r.Used && r.Attributes == a) return r.Style;
+      if (r.Used && SameAttributes(r.Attributes, a)) return r.Style;
     // A full table may hand out a style the text does not use: the collected text must be in
     // the store by then, or its styles would count as unused.
     if (styles_->StyleCount() >= TAttributeParser::kMaxStyles && !block_) {
@@ -94,8 +106,8 @@ class TPieceInsertion {
   std::array<TRecent, 4> recent_;
   size_t next_ = 0;
   int column_;  // the visual column the next piece starts at
-  std::vector<std::string> lines_{1};
-  std::vector<std::string> colors_{1};
+  // The lines collected, side by side: a string per line would cost more than the text.
+  TLineBatch lines_;
 };
 
 }  // namespace
@@ -114,6 +126,8 @@ void ImportInto(TImportTarget& target, TVrelImporter& importer, std::string_view
   auto* styles =
       parser && parser->HasAttributes() ? dynamic_cast<TAttributeParser*>(parser) : nullptr;
   TPieceInsertion insertion(target, styles, block);
+  // The text read is seldom longer than the document it comes from.
+  insertion.Reserve(data.size());
   importer.Utf8 = store.IsUtf8();
   importer.OnPiece = [&](TImportPieceKind kind, std::string_view text, const TImportAttributes& a) {
     insertion.Piece(kind, text, a);

@@ -77,7 +77,9 @@ void TImportAttributeStack::SetLeaf(size_t number, const TLayer& layer) {
 }
 
 void TImportAttributeStack::Grow() {
-  const size_t leaves = leaves_ == 0 ? 64 : 2 * leaves_;
+  // Small at first: every change of the innermost record walks from its leaf to the root, and
+  // documents seldom nest more than a few groups deep.
+  const size_t leaves = leaves_ == 0 ? 8 : 2 * leaves_;
   std::vector<TLayer> tree(2 * leaves);
   for (size_t i = 0; i < records_.size(); ++i) tree[leaves + i] = tree_[leaves_ + i];
   for (size_t n = leaves - 1; n >= 1; --n) tree[n] = Combine(tree[2 * n], tree[2 * n + 1]);
@@ -253,9 +255,17 @@ class TScanner {
       if (c == '\\') {
         if (!EscapedText()) return;
         ++p_;
+        t.Text += d_[p_++];
+        continue;
       }
-      t.Text += d_[p_++];
+      // The plain characters up to the next special one, in one go.
+      const size_t start = p_;
+      while (p_ < d_.size() && IsPlainText(d_[p_])) ++p_;
+      t.Text.append(d_.substr(start, p_ - start));
     }
+  }
+  static bool IsPlainText(char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && c != '{' && c != '}' && c != '\\';
   }
 
   void Backslash(TToken& t) {
@@ -407,7 +417,10 @@ constexpr std::string_view kSkippedGroups =
     "\\operator;\\pict";
 
 bool IsSkippedGroup(const TToken& first) {
-  if (first.Kind != TKind::Word) return false;
+  if (first.Kind != TKind::Word || first.Name.empty()) return false;
+  // Most groups open with a word no skipped one starts like (\f, \cf, \b ...): settled without
+  // a search.
+  if (std::string_view("spo*ta").find(first.Name[0]) == std::string_view::npos) return false;
   std::string word = "\\";
   word += first.Name;
   return kSkippedGroups.find(word) != std::string_view::npos;
@@ -488,7 +501,15 @@ class TRtfReading {
       AppendUtf8(out, Cp1252ToUnicode(b));
   }
   void AppendText(std::string& out, std::string_view text) const {
-    for (char c : text) AppendByte(out, static_cast<unsigned char>(c));
+    for (size_t i = 0; i < text.size();) {
+      // Runs of printable ASCII are the same bytes in either encoding.
+      const size_t start = i;
+      while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20 &&
+             static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+      out.append(text.substr(start, i - start));
+      if (i < text.size()) AppendByte(out, static_cast<unsigned char>(text[i++]));
+    }
   }
   void AppendChar(std::string& out, char32_t cp) const {
     if (cp < 0x20) return;

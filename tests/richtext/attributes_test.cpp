@@ -246,6 +246,41 @@ TEST_F(Import, UnrecognisedDataArrivesAsPlainLines) {
   EXPECT_EQ(store.LineCount(), 3);
 }
 
+TEST_F(Import, AThousandLinesAreOneUndoStepOfAFewRecords) {
+  store.LoadFromBuffer("head tail\r\nnext");
+  store.SetCaretPos(5, 0);
+  const std::string before = store.SaveToString();
+  const int records = store.UndoList().Count();
+  TImportAttributes bold = ViewLook();
+  bold.Style = {fsBold};
+  for (int i = 0; i < 1000; ++i) {
+    importer.Pieces.push_back({ipText, "line " + std::to_string(i), i % 2 ? bold : ViewLook()});
+    importer.Pieces.push_back({ipText, " end", ViewLook()});
+    importer.Pieces.push_back({ipLineBreak, "", ViewLook()});
+  }
+  ImportInto(target, importer, "data");
+  ASSERT_EQ(store.LineCount(), 1002);
+  EXPECT_EQ(store.RawLine(0), "head line 0 end");
+  EXPECT_EQ(store.RawLine(1000), "tail");
+  auto imported = [&] {
+    std::string all = store.SaveToString();
+    for (int y = 0; y < store.LineCount(); ++y) all += store.GetLineColors(y).str() + "/";
+    return all;
+  };
+  const std::string after = imported();
+  EXPECT_LT(store.UndoList().Count() - records, 30)
+      << "the lines between the first and the last are one";
+  const int boldStyle = static_cast<unsigned char>(store.GetLineColors(501)[0]);
+  EXPECT_TRUE(parser->Style(boldStyle).Style.Contains(fsBold));
+  EXPECT_EQ(store.GetLineColors(501).str(), std::string(8, char(boldStyle)) + std::string(4, '\0'));
+
+  store.Undo();
+  EXPECT_EQ(store.SaveToString(), before);
+  EXPECT_EQ(store.UndoList().Count(), records) << "one step";
+  store.Redo();
+  EXPECT_EQ(imported(), after);
+}
+
 TEST_F(Import, AColumnBlockImportKeepsItsColumn) {
   store.LoadFromBuffer("ab\r\ncd");
   store.SetBlockOption(bkBlockSel);
