@@ -88,44 +88,9 @@ awk -v n="$lines" 'BEGIN { for (i = 1; i <= n; i++) print "<br>" }' >"$work/bare
   echo "}"
 } >"$work/groups.rtf"
 
-# timed OUTFILE COMMAND...: runs the command once under /usr/bin/time; prints "SECONDS KB".
-timed() {
-  local out="$1"
-  shift
-  local stats="$work/stats"
-  rm -f "$out"
-  if ! /usr/bin/time -f '%e %M' -o "$stats" "$@" >"$work/stdout" 2>"$work/stderr"; then
-    echo "import_vs_peers: failed: $*" >&2
-    cat "$work/stderr" >&2
-    exit 1
-  fi
-  if [ ! -s "$out" ]; then
-    echo "import_vs_peers: $* wrote nothing to $out" >&2
-    exit 1
-  fi
-  tail -n 1 "$stats"
-}
-
-# measure PEER(0|1) OUTFILE COMMAND...: best seconds and largest KB over the runs, as "SECONDS KB
-# RUNS".
-measure() {
-  local peer="$1"
-  shift
-  local best="" peak=0 runs=0 result secs kb
-  for _ in 1 2 3; do
-    result=$(timed "$@")
-    read -r secs kb <<<"$result"
-    runs=$((runs + 1))
-    if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN { exit !(a < b) }'; then
-      best="$secs"
-    fi
-    [ "$kb" -gt "$peak" ] && peak="$kb"
-    if [ "$peer" = 1 ] && awk -v a="$secs" 'BEGIN { exit !(a > 10) }'; then
-      break
-    fi
-  done
-  echo "$best $peak $runs"
-}
+name=import_vs_peers
+# shellcheck source=bench/timing.sh
+source "$root/bench/timing.sh"
 
 rows=()
 ratios=()

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/encoding.h"
@@ -191,8 +191,8 @@ TEST_F(HtmlDocument, ALargeRtfExportIsWrittenInPiecesWithItsTablesFirst) {
   const size_t table = whole.find("{\\colortbl\r\n");
   const size_t tableEnd = whole.find("}\r\n", table);
   ASSERT_NE(tableEnd, std::string::npos);
-  const int colours = static_cast<int>(
-      std::count(whole.begin() + static_cast<long>(table), whole.begin() + static_cast<long>(tableEnd), ';'));
+  const int colours = static_cast<int>(std::count(
+      whole.begin() + static_cast<long>(table), whole.begin() + static_cast<long>(tableEnd), ';'));
   EXPECT_GT(colours, 2);
   EXPECT_NE(whole.find("{\\cf" + std::to_string(colours - 1) + " <!--"), std::string::npos);
 }
