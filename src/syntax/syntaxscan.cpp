@@ -885,13 +885,11 @@ void TLineScanner::Start(uint32_t state) {
 
 // The point's words: the block-state entry, the block delimiter, the open construct and its
 // index, the character that may leave the block, and the flags.
-enum : uint32_t {
-  kPartOfBlock = 1,
-  kCaseSensitive = 2,
-  kDirectiveAllowed = 4,
-  kBlanksOnly = 8,
-  kInDirective = 16,
-};
+constexpr uint32_t kPartOfBlock = 1;
+constexpr uint32_t kCaseSensitive = 2;
+constexpr uint32_t kDirectiveAllowed = 4;
+constexpr uint32_t kBlanksOnly = 8;
+constexpr uint32_t kInDirective = 16;
 
 TParsePoint TLineScanner::Snapshot() const {
   TParsePoint point;
@@ -901,9 +899,9 @@ TParsePoint TLineScanner::Snapshot() const {
   point.Words[2] = static_cast<uint32_t>(construct_);
   point.Words[3] = static_cast<uint32_t>(construct_ == ctNone ? 0 : constructIndex_);
   point.Words[4] = static_cast<uint32_t>(exitChar_);
-  point.Words[5] = (partOfBlock_ ? kPartOfBlock : 0) | (case_ ? kCaseSensitive : 0) |
-                   (directiveAllowed_ ? kDirectiveAllowed : 0) | (blanksOnly_ ? kBlanksOnly : 0) |
-                   (inDirective_ ? kInDirective : 0);
+  point.Words[5] = (partOfBlock_ ? kPartOfBlock : 0u) | (case_ ? kCaseSensitive : 0u) |
+                   (directiveAllowed_ ? kDirectiveAllowed : 0u) | (blanksOnly_ ? kBlanksOnly : 0u) |
+                   (inDirective_ ? kInDirective : 0u);
   return point;
 }
 
