@@ -27,10 +27,11 @@ for program in "$cli" "$gen"; do
   fi
 done
 
-if [ ! -x /usr/bin/time ]; then
-  echo "== /usr/bin/time is missing: installing the time package"
-  apt-get install -y time >/dev/null
-fi
+name=export_vs_peers
+# shellcheck source=bench/timing.sh
+source "$root/bench/timing.sh"
+
+need_time
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -41,10 +42,6 @@ page="$work/page.html"
 "$gen" "$page" "$lines" >/dev/null
 bytes=$(stat -c %s "$page")
 echo "== page: $lines lines, $bytes bytes ($(awk -v b="$bytes" 'BEGIN { printf "%.2f", b / 1e6 }') MB)"
-
-name=export_vs_peers
-# shellcheck source=bench/timing.sh
-source "$root/bench/timing.sh"
 
 rows=()
 ratios=()

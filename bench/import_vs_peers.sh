@@ -40,10 +40,11 @@ if [ ! -x "$cli" ]; then
   exit 1
 fi
 
-if [ ! -x /usr/bin/time ]; then
-  echo "== /usr/bin/time is missing: installing the time package"
-  apt-get install -y time >/dev/null
-fi
+name=import_vs_peers
+# shellcheck source=bench/timing.sh
+source "$root/bench/timing.sh"
+
+need_time
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -87,10 +88,6 @@ awk -v n="$lines" 'BEGIN { for (i = 1; i <= n; i++) print "<br>" }' >"$work/bare
   }'
   echo "}"
 } >"$work/groups.rtf"
-
-name=import_vs_peers
-# shellcheck source=bench/timing.sh
-source "$root/bench/timing.sh"
 
 rows=()
 ratios=()

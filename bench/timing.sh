@@ -40,3 +40,11 @@ measure() {
   done
   echo "$best $peak $runs"
 }
+
+# need_time: installs the time package when /usr/bin/time is missing.
+need_time() {
+  if [ ! -x /usr/bin/time ]; then
+    echo "== /usr/bin/time is missing: installing the time package"
+    apt-get install -y time >/dev/null
+  fi
+}

@@ -189,6 +189,8 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
   const bool styled = !UseMonoFont && ColoursEnabled();
   const std::vector<int> key{WrapWidth(), ClientWidth() - TextLeft(), charWidth_, UseMonoFont,
                              styled};
+  // Each kept line holds a copy of itself: only the few long lines near the screen are kept.
+  if (longWraps_.size() >= 8 && !longWraps_.contains(y)) longWraps_.clear();
   TLongWrap& w = longWraps_[y];
   if (!w.Dirty && w.Key == key) return w.Starts;
   const std::string_view colors =
