@@ -49,6 +49,8 @@ TForm1::TForm1(const platform::TServices& services, QWidget* parent,
   SyntaxParser1.SetDefaultAttr(HtmlDefaultAttr());
   BuildHtmlScheme(DefaultParser.SyntaxScheme());
   DefaultParser.SetDefaultAttr(HtmlDefaultAttr());
+  BuildHtmlScheme(PaperParser.SyntaxScheme());
+  PaperParser.SetDefaultAttr(HtmlDefaultAttr());
   BuildEmptyScheme(SyntaxParser2.SyntaxScheme());
   SyntaxParser2.SetDefaultAttr(EmptySchemeDefaultAttr());
   MemoSource1.SetName("MemoSource1");

@@ -202,6 +202,9 @@ class TForm1 : public QMainWindow {
   TSyntaxParser SyntaxParser1;
   TSyntaxParser DefaultParser;
   TSyntaxParser SyntaxParser2;
+  // The built-in scheme in its light colours, for exports and prints while the window shows
+  // its dark variant.
+  TSyntaxParser PaperParser;
 
  private:
   platform::TFileDialog& OpenDialog1 = Document.OpenDialog;
@@ -231,6 +234,13 @@ class TForm1 : public QMainWindow {
   bool FillSchemeItems();
   void RichTextFormat1Click(QAction* item);
   void LoadUserBuiltInScheme();
+  // The desktop's palette draws light text on a dark window.
+  bool DesktopIsDark() const;
+  // The built-in scheme in the colours of the desktop's shade, unless the user has a copy.
+  void FollowDesktopShade();
+  // Exports and prints of the dark built-in scheme use its light colours.
+  void UpdatePaperParser();
+  bool darkBuiltInScheme_ = false;
   void LoadStoredScheme();
   void RestoreDefaultScheme();
   void UseBuiltInScheme();
@@ -383,6 +393,7 @@ class TForm1 : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void GotoLine1Click();

@@ -80,6 +80,7 @@ void TForm1::ReadSettings() {
   ReadCurrentFolder();
 
   LoadUserBuiltInScheme();
+  FollowDesktopShade();
   FillParserMenu();
   LoadStoredScheme();
 
@@ -108,7 +109,7 @@ void TForm1::ApplyFontSettings() {
     if (font.Name != Settings.Font) font.Name = Settings.Font;
     if (font.Size() != Settings.FontSize) font.SetSize(Settings.FontSize);
   };
-  for (TSyntaxParser* parser : {&SyntaxParser1, &DefaultParser}) {
+  for (TSyntaxParser* parser : {&SyntaxParser1, &DefaultParser, &PaperParser}) {
     TAttrItem attr = parser->DefaultAttr();
     change(attr.Font);
     parser->SetDefaultAttr(attr);

@@ -113,6 +113,7 @@ void TForm1::SetDocumentScheme(const std::string& name, const std::string& locat
     WorkingSchemeFile = kBuiltInSchemeFile;
   else if (location != "None")
     WorkingSchemeFile = FilePartOf(location);
+  UpdatePaperParser();
 }
 
 void TForm1::UseBuiltInScheme() {
@@ -258,6 +259,7 @@ void TForm1::KeepUserScheme(const TSyntaxScheme& scheme) {
   }
   if (WorkingSchemeFile == kBuiltInSchemeFile) {
     DefaultParser.SyntaxScheme().Assign(scheme);
+    FollowDesktopShade();  // the user's copy now holds, in whatever colours it was kept
     return;
   }
   FillSchemeItems();

@@ -34,7 +34,7 @@ class TExportWalk {
         selectionOnly_(selectionOnly),
         raw_(exporter.UsesRawText()),
         utf8_(store_.IsUtf8()),
-        parser_(store_.SyntaxParser()),
+        parser_(source.PaperParser ? source.PaperParser : store_.SyntaxParser()),
         colorSyntax_(parser_ && (source.ColorSyntax || parser_->HasAttributes())),
         // An attribute document counts as highlighted: its styles are the parser's.
         highlight_(colorSyntax_ || store_.HighlightUrls()),
@@ -114,7 +114,7 @@ class TExportWalk {
   const bool selectionOnly_;
   const bool raw_;
   const bool utf8_;
-  TSimpleParser* const parser_;
+  const TSimpleParser* const parser_;
   const bool colorSyntax_;
   const bool highlight_;
   const bool urlsOnly_;

@@ -12,6 +12,7 @@
 namespace quorel {
 
 class TCustomMemoSource;
+class TSimpleParser;
 
 // What the export needs of the view that shows the store.
 struct TExportSource {
@@ -21,6 +22,9 @@ struct TExportSource {
   bool ColorSyntax = true;                  // the view colours by the parser
   const TTextStyles* TextStyles = nullptr;  // the view's named styles (used without a parser)
   std::string Title;                        // the store's name
+  // The looks of the store parser's styles on white paper, when its own are for a dark screen
+  // (same styles, other colours); null: the store's parser.
+  const TSimpleParser* PaperParser = nullptr;
   // Called with every escaped piece of text before it is written; may change it.
   std::function<void(TVrelExporter&, std::string& text)> OnExportString;
 };

@@ -36,9 +36,20 @@ TAttrItem Style(int fontId, int blockId, TColor color, TFontStyles style = {}) {
   return a;
 }
 
+// The colours of the built-in scheme's styles: text, tags, numbers, comments and strings.
+struct THtmlColors {
+  TColor Text, Tag, Number, Comment, String;
+};
+
+// Black, blue, green, grey and maroon on white; on a dark window the same hues made light
+// enough to read (0x00BBGGRR).
+constexpr THtmlColors kLightColors{clBlack, clBlue, clGreen, clGray, clMaroon};
+constexpr THtmlColors kDarkColors{0xDCDCDC, 0xFFB66C, 0x8FD98F, 0x9A9A9A, 0x78A0F0};
+
 }  // namespace
 
-void BuildHtmlScheme(TSyntaxScheme& scheme) {
+void BuildHtmlScheme(TSyntaxScheme& scheme, TSchemeShade shade) {
+  const THtmlColors& c = shade == TSchemeShade::Dark ? kDarkColors : kLightColors;
   TSyntaxScheme html;
   html.Name = "HTML";
   html.SyntaxVersion = 3;
@@ -77,14 +88,14 @@ void BuildHtmlScheme(TSyntaxScheme& scheme) {
   tags.IdentPrefixes.push_back(Single("/"));
   html.SyntaxBlocks.push_back(tags);
 
-  html.FontTable.Append(Style(0, 0, clBlack));
-  html.FontTable.Append(Style(1, 1, clBlue));
-  html.FontTable.Append(Style(2, 1, clGreen));
-  html.FontTable.Append(Style(3, 1, clGreen));
-  html.FontTable.Append(Style(4, 1, clGreen));
-  html.FontTable.Append(Style(5, 1, clGray, {fsItalic}));
-  html.FontTable.Append(Style(6, 1, clMaroon));
-  html.FontTable.Append(Style(7, 1, clMaroon));
+  html.FontTable.Append(Style(0, 0, c.Text));
+  html.FontTable.Append(Style(1, 1, c.Tag));
+  html.FontTable.Append(Style(2, 1, c.Number));
+  html.FontTable.Append(Style(3, 1, c.Number));
+  html.FontTable.Append(Style(4, 1, c.Number));
+  html.FontTable.Append(Style(5, 1, c.Comment, {fsItalic}));
+  html.FontTable.Append(Style(6, 1, c.String));
+  html.FontTable.Append(Style(7, 1, c.String));
 
   scheme.Clear();
   scheme.Assign(html);

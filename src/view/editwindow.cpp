@@ -7,11 +7,13 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/escapecloses.h"
 
 namespace quorel {
 
 TEditWindow::TEditWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(520, 392);
+  platform::CloseOnEscape(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

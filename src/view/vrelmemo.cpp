@@ -14,6 +14,7 @@
 #include "engine/stylenumbers.h"
 #include "platform/qt/cp1252.h"
 #include "print/pagelayout.h"
+#include "view/palettecolors.h"
 
 namespace quorel {
 
@@ -81,6 +82,7 @@ TCustomVrelMemo::TCustomVrelMemo(QWidget* parent) : QAbstractScrollArea(parent) 
           [this](int value) { ThumbMoved(value, false); });
   connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
           [this] { ThumbMoved(verticalScrollBar()->value(), true); });
+  systemColors_ = SystemColorsOf(palette());
   ownStore_ = std::make_unique<TMemoSource>();
   UpdateMetrics();
   Attach(*ownStore_);
@@ -230,8 +232,13 @@ void TCustomVrelMemo::SetHorzMaxPos(int value) {
   UpdateScrollBars();
 }
 
+void TCustomVrelMemo::DrawOnPaper() {
+  onPaper_ = true;
+  systemColors_ = TSystemColors::Paper();
+}
+
 QColor TCustomVrelMemo::ToQColor(TColor color) const {
-  TColor rgb = ColorToRgb(color);
+  TColor rgb = ColorToRgb(color, systemColors_);
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 

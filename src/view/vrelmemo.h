@@ -19,6 +19,7 @@
 #include "engine/keylist.h"
 #include "engine/memooptions.h"
 #include "engine/memosource.h"
+#include "engine/systemcolors.h"
 #include "print/printoptions.h"
 #include "richtext/attributeparser.h"
 #include "richtext/exportwalk.h"
@@ -95,6 +96,12 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // Clipboard, printing and popup lists (used by those commands).
   TClipboardType ClipboardType = cbNormal;
   bool PlainText() const { return ClipboardType != cbRtf; }
+  // How the store parser's styles look on white paper (in exports and prints) when its own
+  // colours are for a dark screen; null: as on screen.
+  TSimpleParser* PaperParser = nullptr;
+  // A view that draws pages for a printer: system colours are the light ones of paper, whatever
+  // the desktop's palette.
+  void DrawOnPaper();
   TFont TemplateFont;
   TFont PrinterFont;
   bool UsePrinterFont = false;
@@ -431,6 +438,7 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   TStyleLooks Looks() const;
   const QFont& BaseFont(const TFont& font) const;
   const QFont& QFontFor(const TFont& font);
+  // On screen: system colours as the desktop's palette has them.
   QColor ToQColor(TColor color) const;
   bool ColoursEnabled() const;
   bool InMatch(int x, int y) const;
@@ -478,6 +486,8 @@ class TCustomVrelMemo : public QAbstractScrollArea {
     std::vector<int> Reach;  // for each row but the last: the column before which it read
   };
   mutable std::unordered_map<int, TLongWrap> longWraps_;
+  TSystemColors systemColors_ = TSystemColors::Paper();  // the palette's, kept up on its changes
+  bool onPaper_ = false;
   int topLine_ = 0;
   int topRow_ = 0;
   int leftCol_ = 0;

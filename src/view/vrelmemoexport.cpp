@@ -10,6 +10,7 @@ TExportSource TCustomVrelMemo::ExportSource() {
   source.Color = Color;
   source.ColorSyntax = options_.Contains(moColorSyntax);
   source.TextStyles = &TextStyles;
+  if (store_->SyntaxParser()) source.PaperParser = PaperParser;
   source.Title = store_->Name();
   if (OnExportString)
     source.OnExportString = [this](TVrelExporter& exporter, std::string& text) {

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/cp1252.h"
 #include "platform/services.h"
+#include "view/palettecolors.h"
 #include "view/qtkeys.h"
 #include "view/vrelmemo.h"
 
@@ -23,6 +24,11 @@ void TCustomVrelMemo::SetKeyMapping(const std::string& name) {
 }
 
 bool TCustomVrelMemo::event(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange && !onPaper_) {
+    // The desktop turned dark or light: system colours are drawn as its palette has them.
+    systemColors_ = SystemColorsOf(palette());
+    viewport()->update();
+  }
   if (event->type() == QEvent::ShortcutOverride && keys_.PrefixState() != 0) {
     // The second key of a two-key command belongs to the view, not to a menu shortcut.
     event->accept();

@@ -1,6 +1,8 @@
 // The scheme model: creation, clearing, version upgrade, free IDs and effective styles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "syntax/commatext.h"
 #include "syntax/htmlscheme.h"
 #include "syntax/syntaxparser.h"
@@ -98,6 +100,33 @@ TEST(Scheme, BuiltInHtmlContent) {
   EXPECT_EQ(html.FontTable.Find(5)->Font.Style, TFontStyles{fsItalic});
   EXPECT_EQ(html.FontTable.Find(1)->Font.Color, clBlue);
   EXPECT_EQ(html.SyntaxVersion, 3);
+}
+
+// The dark variant has the light one's styles, each readable on a dark window: a contrast of
+// at least 4.5 to 1 (the usual rule for text) against a window of #1E1E1E.
+TEST(Scheme, TheDarkBuiltInSchemeHasTheSameStylesReadableOnADarkWindow) {
+  auto luminance = [](TColor rgb) {
+    auto linear = [](int c) {
+      const double v = c / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(RedOf(rgb)) + 0.7152 * linear(GreenOf(rgb)) +
+           0.0722 * linear(BlueOf(rgb));
+  };
+  const double window = luminance(0x1E1E1E);
+  TSyntaxScheme light, dark;
+  BuildHtmlScheme(light);
+  BuildHtmlScheme(dark, TSchemeShade::Dark);
+  TSyntaxScheme recoloured;
+  recoloured.Assign(dark);
+  ASSERT_EQ(dark.FontTable.Count(), light.FontTable.Count());
+  for (int i = 0; i < dark.FontTable.Count(); ++i) {
+    const TAttrItem& style = dark.FontTable[i];
+    recoloured.FontTable[i].Font.Color = light.FontTable[i].Font.Color;
+    const double contrast = (luminance(ColorToRgb(style.Font.Color)) + 0.05) / (window + 0.05);
+    EXPECT_GE(contrast, 4.5) << "style " << style.FontID;
+  }
+  EXPECT_TRUE(recoloured.SameContent(light)) << "only the colours differ";
 }
 
 TEST(Styles, HtmlStylesTakeTheDefaultFontWithTheirOwnColours) {

@@ -93,6 +93,48 @@ TEST_F(View, TagsArePaintedInTheTagColour) {
   EXPECT_FALSE(CellHas(image, CellRect(13, 0), Qt::blue));  // "plain"
 }
 
+// The desktop's palette gives the system colours (window, window text) of a view in a window; a
+// view that draws pages for a printer keeps the light ones of paper.
+TEST_F(View, SystemColoursFollowTheDesktopButPagesForPaperStayLight) {
+  store.SetSyntaxParser(nullptr);  // plain text, in the window text colour
+  store.LoadFromBuffer("plain text");
+  struct TPaletteBack {
+    QPalette light = QApplication::palette();
+    ~TPaletteBack() { QApplication::setPalette(light); }
+  } back;
+  QWidget window;
+  auto* shown = new TVrelMemo(&window);
+  shown->resize(400, 200);
+  shown->SetMemoSource(&store);
+  window.show();
+  QPalette dark = back.light;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    dark.setColor(group, QPalette::Base, QColor(20, 20, 20));
+    dark.setColor(group, QPalette::Text, QColor(240, 240, 240));
+  }
+  const QPoint pastText = CellRect(20, 1).center();
+  QApplication::setPalette(dark);
+  QApplication::processEvents();  // the news reach the windows as events
+  QImage image = shown->RenderToImage();
+  EXPECT_EQ(image.pixelColor(pastText), QColor(20, 20, 20));
+  EXPECT_TRUE(CellHas(image, CellRect(1, 0), QColor(240, 240, 240)));
+
+  TVrelMemo page;  // made while the desktop is dark
+  page.DrawOnPaper();
+  page.resize(400, 200);
+  page.SetMemoSource(&store);
+  page.show();
+  QApplication::processEvents();
+  image = page.RenderToImage();
+  EXPECT_EQ(image.pixelColor(pastText), QColor(Qt::white));
+  EXPECT_TRUE(CellHas(image, CellRect(1, 0), Qt::black));
+
+  QApplication::setPalette(back.light);
+  QApplication::processEvents();
+  image = shown->RenderToImage();
+  EXPECT_EQ(image.pixelColor(pastText), back.light.color(QPalette::Base));
+}
+
 TEST_F(View, AttributeValuesAndCommentsHaveTheirColours) {
   store.LoadFromBuffer("<a href=\"x\">\n<!-- note -->");
   QImage image = view->RenderToImage();

@@ -15,6 +15,7 @@
 #include "codecs/qt/picture.h"
 #include "engine/pathtext.h"
 #include "imagemap/ui/picturefilters.h"
+#include "platform/qt/escapecloses.h"
 #include "view/vrelmemo.h"
 
 namespace quorel {
@@ -76,6 +77,7 @@ bool TMapPicture::event(QEvent* event) {
 TImageMap::TImageMap(QWidget* parent, const platform::TServices& services, TImageMapOwner owner)
     : QWidget(parent, Qt::Window), services_(services), owner_(std::move(owner)) {
   setWindowTitle("Image Map Creator");
+  platform::CloseOnEscape(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

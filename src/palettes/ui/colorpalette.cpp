@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -37,6 +38,16 @@ TColorSwatch::TColorSwatch(int slot, QWidget* parent) : QLabel(parent), slot_(sl
   setAlignment(Qt::AlignCenter);
   setFixedSize(64, 21);
   setToolTip("Colour Representation of your Color");
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TColorSwatch::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && OnClick) {
+    OnClick(slot_);
+    return;
+  }
+  QLabel::keyPressEvent(event);
 }
 
 void TColorSwatch::mousePressEvent(QMouseEvent* event) {
@@ -215,11 +226,13 @@ void TForm3::UpdateColorPreview() {
 void TForm3::ShowSlot(int n, TRgb color) {
   size_t i = static_cast<size_t>(n - 1);
   TColorSwatch* swatch = Panel[i];
+  // The swatch with the focus has the desktop's highlight round it.
+  const QString focus = " QLabel:focus { border: 2px solid palette(highlight); }";
   if (ColorName[i]->text().isEmpty())
-    swatch->setStyleSheet("border: 1px solid gray;");
+    swatch->setStyleSheet("QLabel { border: 1px solid gray; }" + focus);
   else
-    swatch->setStyleSheet("border: 1px solid gray; background-color: " + Css(color) +
-                          "; color: " + InkOn(color) + ";");
+    swatch->setStyleSheet("QLabel { border: 1px solid gray; background-color: " + Css(color) +
+                          "; color: " + InkOn(color) + "; }" + focus);
   swatch->setText(QString::fromStdString(SlotValues[i]));
 }
 

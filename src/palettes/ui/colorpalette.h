@@ -30,7 +30,8 @@ struct TColorSlotsOwner {
   std::function<void()> ClipboardFilled;
 };
 
-// A swatch: the slot's colour with its code on it; a click picks the slot's colour.
+// A swatch: the slot's colour with its code on it; a click, or Space or Return while it has the
+// focus (Tab reaches it), picks the slot's colour.
 class TColorSwatch : public QLabel {
  public:
   TColorSwatch(int slot, QWidget* parent);
@@ -38,6 +39,7 @@ class TColorSwatch : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int slot_;

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "platform/filesystem.h"
+#include "platform/qt/escapecloses.h"
 #include "platform/settings.h"
 #include "view/vrelmemo.h"
 
@@ -116,6 +117,8 @@ TForm2::TForm2(QWidget* parent, const platform::TServices& services,
   TreeView1->setMinimumHeight(0);
   TreeView1->setMouseTracking(true);
   TreeView1->viewport()->installEventFilter(this);
+  TreeView1->installEventFilter(this);  // Return and Space insert as a double click does
+  platform::CloseOnEscape(*this);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setFixedHeight(16);
   StatusBar1->setAutoFillBackground(true);  // the title gradient shows only behind the title
@@ -267,6 +270,14 @@ void TForm2::TreeView1DblClick() {
   RunCaption(item->text(0).toStdString());
 }
 
+// Return, Enter and Space do to the current item what a double click on it does (the arrows
+// open and close groups, as in any tree).
+bool TForm2::TreeView1Key(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+  if (QTreeWidgetItem* item = TreeView1->currentItem()) RunCaption(item->text(0).toStdString());
+  return true;
+}
+
 void TForm2::RunCaption(const std::string& caption) {
   TCustomVrelMemo* view = owner_.View;
   if (caption == "Insert Custom Text") {
@@ -311,6 +322,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     Label1Click();
     return true;
   }
+  if (watched == TreeView1 && type == QEvent::KeyPress)
+    return TreeView1Key(static_cast<QKeyEvent*>(event)->key());
   if (watched != TreeView1->viewport()) return QWidget::eventFilter(watched, event);
   if (type == QEvent::MouseMove) LastMouse = static_cast<QMouseEvent*>(event)->position().toPoint();
   if (type == QEvent::MouseButtonPress) {

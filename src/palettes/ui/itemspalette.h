@@ -73,6 +73,8 @@ class TForm2 : public QWidget {
   void FormShow();
   // The double click at the last mouse position over the tree.
   void TreeView1DblClick();
+  // A key in the tree; true when it was used.
+  bool TreeView1Key(int key);
   // Shrinks the palette when `screenPoint` (the caret) lies inside it.
   void ShrinkIfOver(QPoint screenPoint);
   std::string StatusText() const { return StatusBar1->currentMessage().toStdString(); }

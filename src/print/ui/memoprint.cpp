@@ -116,6 +116,7 @@ void TPrintJob::ShowProgress() {
 void TPrintJob::PreparePrintClone() {
   clone_ = std::make_unique<TVrelMemo>(view_.parentWidget());
   clone_->hide();
+  clone_->DrawOnPaper();
   TVrelMemo& clone = *clone_;
   clone.PrintOptions = view_.PrintOptions;
   clone.LineNumColor = view_.LineNumColor;
@@ -162,7 +163,9 @@ void TPrintJob::LoadPrintText() {
   TMemoOptions memoOptions = clone.Options();
   const bool syntax = options_.Contains(poPrintSyntax) && doc_.SyntaxParser();
   memoOptions.Set(moColorSyntax, syntax);
-  clone.MemoSource().SetSyntaxParser(syntax ? doc_.SyntaxParser() : nullptr);
+  // Paper is white: a scheme made for a dark screen prints in its light colours.
+  TSimpleParser* parser = view_.PaperParser ? view_.PaperParser : doc_.SyntaxParser();
+  clone.MemoSource().SetSyntaxParser(syntax ? parser : nullptr);
   if (!options_.Contains(poInColor)) {
     TFont font = clone.Font();
     font.Color = clBlack;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/vrelerror.h"
+#include "platform/qt/escapecloses.h"
 #include "syntax/syntaxparser.h"
 #include "syntax/ui/schemepopups.h"
 
@@ -54,6 +55,7 @@ TSyntaxEdForm::TSyntaxEdForm(const platform::TServices& services, QWidget* paren
     : QWidget(parent), services_(platform::WithDefaults(services)) {
   setWindowTitle("TSyntaxScheme Editor");
   setObjectName("SyntaxEdForm");
+  platform::CloseOnEscape(*this);
   CreateTreePage();
   CreateBlockPages();
   CreateButtons();

@@ -82,6 +82,8 @@ class TMainWindowDriver {
   QString NotePanel() const { return form->NotePanel->text(); }
   QStatusBar* StatusBar() const { return form->statusBar(); }
   QWidget* EncodingPanelWidget() const { return form->EncodingPanel; }
+  // The editing view, as it paints the document.
+  TVrelMemo* View() const { return form->VrelMemo1; }
 
   // ---- The document ----
   TDocument& Document() const { return form->Document; }
