@@ -393,6 +393,22 @@ TEST(RtfWriterList, TablesEnteredFirstAreWrittenAtOnceAndTagsThenRepeat) {
   EXPECT_EQ(out, head + "{\\f1 {\\highlight1 }}");
 }
 
+// A list that goes on from another writes the other's numbers; one naming a font or colour the
+// other has not entered would number it apart from the document's tables.
+TEST(RtfWriterList, AListGoingOnFromAnotherNeverAddsToItsTables) {
+  std::string out, forked;
+  TRTFWriterList list(out);
+  list.EnterFont("Arial", 0);
+  list.EnterColor(clRed);
+  TRTFWriterList fork(forked);
+  fork.ContinueFrom(list);
+  fork.FontGroup("arial", 0);
+  fork.ColorGroup("cf", clRed);
+  EXPECT_EQ(forked, "{\\f1 {\\cf0 ");
+  EXPECT_DEBUG_DEATH(fork.ColorGroup("cf", clBlue), "");
+  EXPECT_DEBUG_DEATH(fork.FontGroup("Courier New", 0), "");
+}
+
 TEST(RtfWriterList, NoColourTableWithoutColoursAndEscapes) {
   std::string out;
   TVrelRTFExporter rtf(out);
