@@ -3,10 +3,11 @@
 
 namespace quorel {
 
-void TExportBlocks::Open(int count) {
+void TExportBlocks::Open(int count, int first) {
   std::lock_guard lock(mutex_);
   open_ = true;
   count_ = count;
+  taken_ = written_ = first;
   changed_.notify_all();
 }
 

@@ -19,8 +19,9 @@ class TExportBlocks {
   // `write` takes the blocks' output in order (it may throw: the export then stops).
   explicit TExportBlocks(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
 
-  // Formatting can begin: blocks 0 to count - 1 are to be formatted.
-  void Open(int count);
+  // Formatting can begin: blocks `first` to count - 1 are to be formatted (the ones before are
+  // written already).
+  void Open(int count, int first = 0);
   // Waits until Open or Fail; false when the export failed.
   bool WaitOpen();
   // The next block to format and a buffer for it; false when none is left or the export failed.
