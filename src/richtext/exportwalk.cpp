@@ -456,6 +456,7 @@ void TExportWalk::RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile
   EnterBaseLooks();
   const int count = BlockCount();
   int block = 0;
+  int entered = first_;  // the lines before it have their looks entered
   std::string out;
   // A block's looks are entered before it is formatted, in line order: the numbers its groups
   // write are then those of the finished tables, as fonts and colours are numbered in the
@@ -464,7 +465,11 @@ void TExportWalk::RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile
     const int from = BlockStart(block);
     const int to = BlockStart(block + 1) - 1;
     if (from > to) continue;
-    EnterLineLooks(from, to);
+    // Every line coloured so far is entered too: what is left to enter once the colouring
+    // ends, on this thread alone while the other waits, is then a few lines.
+    const int upTo = std::max(to, coloured_->Coloured() - 1);
+    EnterLineLooks(entered, upTo);
+    entered = upTo + 1;
     std::unique_ptr<TVrelExporter> fork = ex_.ForkEntered(out);
     TExportWalk walk(source_, *fork, false, coloured_);
     walk.first_ = first_;
@@ -473,14 +478,21 @@ void TExportWalk::RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile
     scratch.Write(out);
     out.clear();
   }
-  EnterLineLooks(BlockStart(block), last_);
+  EnterLineLooks(entered, last_);
   ex_.LooksEntered();
   ex_.BeginDocument(source_.Title);
   ex_.BeginBody(source_.Color);
   OpenBaseFont();
   ex_.DrainAll();
-  scratch.ReadBack(ex_.Drain);
-  blocks.Open(count, block);
+  // The blocks formatted ahead go out before the first of the rest, while the other thread
+  // formats already.
+  auto writeAhead = [&] { scratch.ReadBack(ex_.Drain); };
+  if (block < count) {
+    blocks.Open(count, block, writeAhead);
+  } else {
+    writeAhead();
+    blocks.Open(count, block);
+  }
   FormatBlocks(blocks);
   blocks.WaitWritten();
   End();

@@ -360,6 +360,28 @@ TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
   EXPECT_EQ(file, expected);
 }
 
+// Blocks 0 to 9 went out another way: formatting starts at block 10, and what comes before it
+// is written right before it, once, whichever thread finishes it.
+TEST(ExportBlocks, WhatComesBeforeTheFirstBlockIsWrittenJustBeforeIt) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
+  blocks.Open(16, 10, [&] { file += "ahead;"; });
+  auto format = [&] {
+    int block = 0;
+    std::string buffer;
+    while (blocks.Take(block, buffer)) {
+      buffer = std::to_string(block) + ";";
+      if (block == 10) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      blocks.Done(block, buffer);
+    }
+  };
+  std::thread other(format);
+  format();
+  other.join();
+  blocks.WaitWritten();
+  EXPECT_EQ(file, "ahead;10;11;12;13;14;15;");
+}
+
 TEST(ExportBlocks, AFailedWriteStopsTheBlocks) {
   std::string file;
   TExportBlocks blocks([&](std::string_view piece) {
