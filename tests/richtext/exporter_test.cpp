@@ -284,7 +284,7 @@ TEST_F(HtmlDocument, AColouringThatFailsHalfwayEndsTheExportAndKeepsTheOldFile) 
 // A page of plain text whose tags, entities and comments first come in its later blocks, and a
 // look (a comment's) first on its last line. Colouring the last line waits for `ready`, so that
 // the blocks before it are formatted while the page is still being coloured.
-struct LateLooks : HtmlDocument {
+struct RtfFileExport : HtmlDocument {
   test::TTempDir dir;
   std::string target = dir.File("out.rtf");
 
@@ -309,7 +309,7 @@ struct LateLooks : HtmlDocument {
 
 // Blocks formatted into a scratch file before the tables are complete name their fonts and
 // colours as the finished tables do: the file is the string export byte for byte.
-TEST_F(LateLooks, BlocksFormattedWhileColouringNameTheirLooksAsTheFinishedTables) {
+TEST_F(RtfFileExport, BlocksFormattedWhileColouringNameTheirLooksAsTheFinishedTables) {
   LoadPageWithLateLooks();
   const std::string whole = ExportRtf(source);
   ColourLastLineOnceReady([this] { return files.ScratchWrites >= 3; });
@@ -322,7 +322,7 @@ TEST_F(LateLooks, BlocksFormattedWhileColouringNameTheirLooksAsTheFinishedTables
 
 // A scratch file the disk will not take ends the export with an error naming the file, and the
 // old file stays as it was.
-TEST_F(LateLooks, AScratchFileThatCannotBeWrittenKeepsTheOldFile) {
+TEST_F(RtfFileExport, AScratchFileThatCannotBeWrittenKeepsTheOldFile) {
   LoadPageWithLateLooks();
   ColourLastLineOnceReady([this] { return files.ScratchWrites >= 1; });
   test::WriteBytes(target, "old bytes");
