@@ -37,7 +37,8 @@ class TPosixScratchFile : public IScratchFile {
   }
 
   void ReadBack(const std::function<void(std::string_view)>& consume) override {
-    constexpr size_t kPiece = 1 << 20;
+    // Small enough not to add to the peak memory of the export that reads it back.
+    constexpr size_t kPiece = 256 * 1024;
     auto buffer = std::make_unique_for_overwrite<char[]>(kPiece);
     for (off_t at = 0; static_cast<uint64_t>(at) < size_;) {
       const ssize_t n = ::pread(fd_, buffer.get(), kPiece, at);
