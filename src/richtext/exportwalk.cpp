@@ -468,8 +468,10 @@ void TExportWalk::RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile
     // Every line coloured so far is entered too: what is left to enter once the colouring
     // ends, on this thread alone while the other waits, is then a few lines.
     const int upTo = std::max(to, coloured_->Coloured() - 1);
-    EnterLineLooks(entered, upTo);
-    entered = upTo + 1;
+    if (upTo >= entered) {
+      EnterLineLooks(entered, upTo);
+      entered = upTo + 1;
+    }
     std::unique_ptr<TVrelExporter> fork = ex_.ForkEntered(out);
     TExportWalk walk(source_, *fork, false, coloured_);
     walk.first_ = first_;
