@@ -67,6 +67,7 @@ void TLongLineColours::ParseFrom(TSimpleParser& parser, TStringItem& line, TEntr
   const int size = static_cast<int>(line.Text.size());
   TParsePoint point = entry.Points.back();
   const int from = point.Pos;
+  colouredFrom_ = static_cast<size_t>(from);
   // A kept point agrees only where the text before it, as far as the scanner looks back, is
   // what it was.
   const int64_t firstSync = static_cast<int64_t>(editEnd) + kReach;

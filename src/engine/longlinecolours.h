@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/simpleparser.h"
@@ -36,6 +37,11 @@ class TLongLineColours {
   void Clear();
   // How many bytes the last Parse coloured (tests and benchmarks).
   size_t LastColouredBytes() const { return lastColoured_; }
+  // The bytes the last Parse coloured: [first, second). Colours before them are as they were;
+  // those after them are as they were but moved with the edit's text.
+  std::pair<size_t, size_t> LastColouredRange() const {
+    return {colouredFrom_, colouredFrom_ + lastColoured_};
+  }
 
  private:
   struct TEntry {
@@ -60,6 +66,7 @@ class TLongLineColours {
   std::unordered_map<const TStringItem*, TEntry> entries_;
   TEdit edit_;
   size_t lastColoured_ = 0;
+  size_t colouredFrom_ = 0;
 };
 
 }  // namespace quorel

@@ -360,7 +360,11 @@ void TCustomMemoSource::RepaintSelectionChange() {
 }
 
 void TCustomMemoSource::MarkChanged(int first, int last) {
-  if (keepColumns_ == 0) columns_.Clear();
+  // Only the edits that keep the columns say what they changed.
+  if (keepColumns_ == 0) {
+    columns_.Clear();
+    lineChanges_.Forget();
+  }
   AddFlag(msTextChanged);
   MarkRepaint(first, last);
 }

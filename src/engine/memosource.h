@@ -16,6 +16,7 @@
 
 #include "engine/bookmarks.h"
 #include "engine/encoding.h"
+#include "engine/linechanges.h"
 #include "engine/linecolumns.h"
 #include "engine/linesource.h"
 #include "engine/longlinecolours.h"
@@ -194,6 +195,8 @@ class TCustomMemoSource {
   TMemoStates ChangeFlags() const { return changeFlags_; }
   int ChangedFirst() const { return changedFirst_; }
   int ChangedLast() const { return changedLast_; }
+  // Where lines' text and colours changed since a moment (see TLineChanges).
+  const TLineChanges& LineChanges() const { return lineChanges_; }
   TUpdateReason UpdateReason() const { return updateReason_; }
   void SetActiveView(TActiveViewHooks hooks) { activeView_ = std::move(hooks); }
   const void* ActiveView() const { return activeView_.View; }
@@ -641,6 +644,7 @@ class TCustomMemoSource {
   // Column marks of long lines: kept through the edits of InsertText and DeleteChars (which
   // move them), dropped by any other text change.
   mutable TLineColumns columns_;
+  TLineChanges lineChanges_;
   int keepColumns_ = 0;
   uint32_t initialState_ = 0;
 

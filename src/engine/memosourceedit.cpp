@@ -181,6 +181,7 @@ void TCustomMemoSource::SetLineText(int y, std::string text) {
   TStringItem& l = lines_[y];
   int oldLength = VisualLength(l.Text, Cells());
   l.Text = std::move(text);
+  lineChanges_.Forget();  // replaced whole: no note says what changed
   l.LineState &= ~lsParsed;
   LineLengthChanged(oldLength, VisualLength(l.Text, Cells()));
 }
@@ -413,6 +414,7 @@ bool TCustomMemoSource::InsertText(const std::string& text) {
   }
   raw.insert(rawPos, inserted);
   if (TLineColumns::IsLong(line)) columns_.Edited(line, cells, rawPos, 0, inserted.size());
+  lineChanges_.Edited(line, rawPos, 0, inserted.size());
   if (attributes) line.Colors.insert(rawPos, inserted.size(), style);
   const int end = static_cast<int>(rawPos + inserted.size());
   int count, newLength;
@@ -484,6 +486,7 @@ void TCustomMemoSource::DeleteChars(int count) {
   l->Text.erase(start, end - start);
   if (TLineColumns::IsLong(*l) || end - start >= TLineColumns::kLongLine)
     columns_.Edited(*l, Cells(), start, end - start, 0);
+  lineChanges_.Edited(*l, start, end - start, 0);
   l->LineState &= ~lsParsed;
   LineLengthChanged(length, LineLength(y));
 

@@ -57,13 +57,17 @@ int TCustomMemoSource::ParseLines(int first, int last, bool force, int coloursFr
       TLineColors& colors = leaveOut ? leftOutColors_ : line.Colors;
       line.StartState = state;
       parser_->SetLinePos(i);
+      // What a long line's colouring wrote anew; other lines are written whole.
+      std::pair<size_t, size_t> recoloured{0, line.Text.size()};
       if (!leaveOut && inPieces && TLongLineColours::IsLong(line)) {
         state = longLines_.Parse(*parser_, i, line, state);
+        if (!highlightUrls_) recoloured = longLines_.LastColouredRange();
       } else {
         parser_->InitColors(i, line.Text, colors);
         state = parser_->ParseLine(line.Text, state, colors);
       }
       line.LineState |= lsParsed;
+      lineChanges_.Recoloured(line, recoloured.first, recoloured.second);
       if (leaveOut) {
         line.LineState |= lsColorsLeftOut;
         line.Colors.Reset();
@@ -87,6 +91,7 @@ int TCustomMemoSource::ParseLines(int first, int last, bool force, int coloursFr
       else
         line.Colors.clear();
       line.LineState |= lsParsed;
+      lineChanges_.Recoloured(line, 0, line.Text.size());
       if (highlightUrls_) MarkUrls(i, line);
       DoLineParsed(i, line);
       if (activeView_.LineParsed) activeView_.LineParsed(i, line);
@@ -119,6 +124,7 @@ void TCustomMemoSource::EnsureParsed(int y, bool force, int coloursFrom) {
 // have then; its end state cannot change.
 void TCustomMemoSource::ColourLeftOutLine(int y, TStringItem& line) {
   line.LineState &= ~lsColorsLeftOut;
+  lineChanges_.Recoloured(line, 0, line.Text.size());
   if (!parser_) return;
   parser_->InitColors(y, line.Text, line.Colors);
   parser_->SetLinePos(y);
@@ -144,6 +150,7 @@ void TCustomMemoSource::ReparseAll() {
   TUpdateGuard update(*this, urReparseAll);
   AddFlag(msParserChanged);
   longLines_.Clear();
+  lineChanges_.Forget();
   bool keepColors = HasAttributes();
   for (int y = 0; y < LineCount(); ++y) {
     TStringItem& line = lines_[y];

@@ -240,6 +240,7 @@ void TCustomMemoSource::ReplaceColors(int y, int column, const std::string& colo
     r->DeletedColors = old;
   }
   line->Colors.replace(start, count, colors.substr(0, count));
+  lineChanges_.Recoloured(*line, start, start + count);
   AddFlag(msRepaint);
   MarkRepaint(y, y);
 }

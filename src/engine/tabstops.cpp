@@ -254,7 +254,9 @@ std::pair<int, int> TabSpanAround(std::string_view raw, int column, const TCellL
 
 std::pair<int, int> WideCharAround(std::string_view raw, int column, const TCellLayout& layout,
                                    size_t fromByte, int fromColumn) {
-  if (!layout.Utf8() || !MayHoldWide(raw)) return {column, column};
+  // From a mark (a long line's) the walk is short: looking over the whole line for a wide
+  // character first would cost more than the walk.
+  if (!layout.Utf8() || (fromByte == 0 && !MayHoldWide(raw))) return {column, column};
   return SpanAround(
       raw, column, layout, [](char c) { return c != '\t'; }, fromByte, fromColumn);
 }

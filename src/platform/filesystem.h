@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scratchfile.h"
+
 namespace quorel::platform {
 
 // What a save must know about the file it replaces to keep the file's identity.
@@ -50,6 +52,11 @@ class IFileSystem {
     std::string data;
     produce([&data](std::string_view piece) { data += piece; });
     WriteFile(path, data);
+  }
+  // A scratch file for the writing of `forPath` (see IScratchFile); null when this file system
+  // has none, and the writer then does without.
+  virtual std::unique_ptr<IScratchFile> CreateScratchFile(const std::string& /*forPath*/) {
+    return nullptr;
   }
 
   virtual bool Exists(const std::string& path) = 0;

@@ -18,6 +18,9 @@ class TStdFileSystem : public IFileSystem {
   void WriteFile(const std::string& path, std::string_view data) override;
   void WriteFilePieces(const std::string& path,
                        const std::function<void(const TPieceWriter&)>& produce) override;
+  std::unique_ptr<IScratchFile> CreateScratchFile(const std::string& forPath) override {
+    return CreatePosixScratchFile(forPath);
+  }
   bool Exists(const std::string& path) override;
   bool IsFile(const std::string& path) override;
   bool IsFolder(const std::string& path) override;

@@ -26,6 +26,7 @@ void TColouredLines::ColourAll() {
     Publish(kFailed);
     throw;
   }
+  done_.store(true, std::memory_order_release);
   Publish(count);
 }
 

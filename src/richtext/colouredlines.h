@@ -21,6 +21,13 @@ class TColouredLines {
   void ColourAll();
   // The walk gave up (its output could not be written): colouring need not go on.
   void Stop() { stopped_.store(true, std::memory_order_relaxed); }
+  // How many lines, from the first, are coloured already (a few more may be).
+  int Coloured() const {
+    const int ready = ready_.load(std::memory_order_acquire);
+    return ready == kFailed ? 0 : ready;
+  }
+  // Whether every line is coloured.
+  bool AllColoured() const { return done_.load(std::memory_order_acquire); }
   // Returns once line y is coloured; throws when colouring failed before reaching it.
   void WaitFor(int y) {
     const int ready = ready_.load(std::memory_order_acquire);
@@ -38,6 +45,7 @@ class TColouredLines {
   TCustomMemoSource& store_;
   std::atomic<int> ready_{0};  // lines [0, ready_) are coloured; kFailed when colouring failed
   std::atomic<bool> stopped_{false};
+  std::atomic<bool> done_{false};
 };
 
 }  // namespace quorel

@@ -3,10 +3,12 @@
 
 namespace quorel {
 
-void TExportBlocks::Open(int count) {
+void TExportBlocks::Open(int count, int first, std::function<void()> writeBefore) {
   std::lock_guard lock(mutex_);
   open_ = true;
   count_ = count;
+  taken_ = written_ = first;
+  writeBefore_ = std::move(writeBefore);
   changed_.notify_all();
 }
 
@@ -41,8 +43,11 @@ void TExportBlocks::Done(int block, std::string& buffer) {
     if (due == ready_.end()) break;
     std::string text = std::move(due->second);
     ready_.erase(due);
+    std::function<void()> before = std::move(writeBefore_);
+    writeBefore_ = nullptr;
     lock.unlock();
     try {
+      if (before) before();
       write_(text);
     } catch (...) {
       lock.lock();

@@ -19,8 +19,10 @@ class TExportBlocks {
   // `write` takes the blocks' output in order (it may throw: the export then stops).
   explicit TExportBlocks(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
 
-  // Formatting can begin: blocks 0 to count - 1 are to be formatted.
-  void Open(int count);
+  // Formatting can begin: blocks `first` to count - 1 are to be formatted (the ones before are
+  // out of its hands). `writeBefore`, when given, writes what comes before block `first`: it is
+  // called by the thread that writes that block, just before it.
+  void Open(int count, int first = 0, std::function<void()> writeBefore = {});
   // Waits until Open or Fail; false when the export failed.
   bool WaitOpen();
   // The next block to format and a buffer for it; false when none is left or the export failed.
@@ -38,6 +40,7 @@ class TExportBlocks {
   static constexpr int kHeld = 4;
 
   std::function<void(std::string_view)> write_;
+  std::function<void()> writeBefore_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool open_ = false;

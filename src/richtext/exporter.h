@@ -86,6 +86,9 @@ class TVrelExporter {
   // to `out`: how a second thread formats lines of the same document. Null when the format
   // cannot.
   virtual std::unique_ptr<TVrelExporter> Fork(std::string& /*out*/) const { return nullptr; }
+  // The same before LooksEntered, for lines whose every font and colour is entered already:
+  // a fork never enters one of its own, so what it writes names them as the document will.
+  virtual std::unique_ptr<TVrelExporter> ForkEntered(std::string& /*out*/) const { return nullptr; }
   virtual void EnterFont(const std::string& /*name*/, int /*charset*/) {}
   virtual void EnterColor(TColor /*color*/) {}
   virtual void LooksEntered() {}

@@ -12,6 +12,7 @@
 #include "platform/fileerror.h"
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
+#include "platform/scratchfile.h"
 #include "richtext/colouredlines.h"
 #include "richtext/exportblocks.h"
 #include "richtext/htmlexporter.h"
@@ -47,6 +48,10 @@ class TExportWalk {
   // Run for a file export whose lines two threads format at once: the document's frame is
   // written here and its lines go through `blocks`, of which this walk formats its share.
   void RunInBlocks(TExportBlocks& blocks);
+  // RunInBlocks for a format that needs its looks first, while the lines are being coloured:
+  // the blocks coloured before the colouring ends are formatted ahead into `scratch`, which
+  // goes out after the frame once the tables are complete; the rest go through `blocks`.
+  void RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile& scratch);
   // Formats blocks on another thread than RunInBlocks's, once the frame is written.
   void HelpInBlocks(TExportBlocks& blocks);
   // Whether the walk needs the lines' colours.
@@ -86,6 +91,9 @@ class TExportWalk {
   // Enters in the exporter every font and colour the lines will use, in the order they will
   // first be used: the base font's, then each look's as its first run comes.
   void EnterLooks(int first, int last);
+  void EnterBaseLooks();
+  // Lines from..to, after the lines before them: a style met before is not entered again.
+  void EnterLineLooks(int from, int to);
   // What a run of one style needs, worked out the first time the style is met: a page has
   // millions of runs and a handful of styles.
   struct TRunLook {
@@ -123,6 +131,7 @@ class TExportWalk {
   std::array<TRunLook, 256> runLooks_;  // by effective style byte; Font null until met
   TColouredLines* const coloured_;
   int first_ = 0, last_ = -1;
+  std::array<bool, 256> entered_{};  // by effective style: its looks are entered
   // What OpenTags and CloseTags wrote, by style * 8 + which; empty until made (tags that are
   // none are made again each time, which writes nothing).
   std::vector<std::string> opens_, closes_;
@@ -322,32 +331,37 @@ void TExportWalk::HighlightedLines(int from, int to) {
 }
 
 void TExportWalk::EnterLooks(int first, int last) {
+  EnterBaseLooks();
+  if (highlight_) EnterLineLooks(first, last);
+  ex_.LooksEntered();
+}
+
+void TExportWalk::EnterBaseLooks() {
   const TFont& base = source_.Font;
   ex_.EnterFont(base.Name, base.Charset);
   ex_.EnterColor(base.Color);
-  if (highlight_) {
-    const TColor baseBack = ColorToRgb(source_.Color);
-    std::array<bool, 256> entered{};
-    for (int y = first; y <= last; ++y) {
-      TPart part = Part(y);
-      // The runs as HighlightedLines cuts them: a style that only ever continues a run of
-      // another style with the same look is never written.
-      for (size_t i = part.From; i < part.To;) {
-        const size_t end = RunEnd(part.Text, part.Colors, i, part.To, utf8_, looks_);
-        const int style = looks_.Effective(
-            i < part.Colors.size() ? static_cast<int>(static_cast<unsigned char>(part.Colors[i]))
-                                   : static_cast<int>(tsPlain));
-        i = end;
-        if (entered[static_cast<size_t>(style)]) continue;
-        entered[static_cast<size_t>(style)] = true;
-        const TRunLook& look = RunLook(style);
-        ex_.EnterFont(look.Font->Name, look.Font->Charset);
-        ex_.EnterColor(look.Font->Color);
-        if (look.Back != baseBack) ex_.EnterColor(look.Back);
-      }
+}
+
+void TExportWalk::EnterLineLooks(int from, int to) {
+  const TColor baseBack = ColorToRgb(source_.Color);
+  for (int y = from; y <= to; ++y) {
+    TPart part = Part(y);
+    // The runs as HighlightedLines cuts them: a style that only ever continues a run of
+    // another style with the same look is never written.
+    for (size_t i = part.From; i < part.To;) {
+      const size_t end = RunEnd(part.Text, part.Colors, i, part.To, utf8_, looks_);
+      const int style = looks_.Effective(
+          i < part.Colors.size() ? static_cast<int>(static_cast<unsigned char>(part.Colors[i]))
+                                 : static_cast<int>(tsPlain));
+      i = end;
+      if (entered_[static_cast<size_t>(style)]) continue;
+      entered_[static_cast<size_t>(style)] = true;
+      const TRunLook& look = RunLook(style);
+      ex_.EnterFont(look.Font->Name, look.Font->Charset);
+      ex_.EnterColor(look.Font->Color);
+      if (look.Back != baseBack) ex_.EnterColor(look.Back);
     }
   }
-  ex_.LooksEntered();
 }
 
 void TExportWalk::Begin() {
@@ -435,6 +449,57 @@ void TExportWalk::RunInBlocks(TExportBlocks& blocks) {
   End();
 }
 
+void TExportWalk::RunInBlocksAhead(TExportBlocks& blocks, platform::IScratchFile& scratch) {
+  ex_.Utf8 = utf8_;
+  first_ = 0;
+  last_ = store_.LineCount() - 1;
+  EnterBaseLooks();
+  const int count = BlockCount();
+  int block = 0;
+  int entered = first_;  // the lines before it have their looks entered
+  std::string out;
+  // A block's looks are entered before it is formatted, in line order: the numbers its groups
+  // write are then those of the finished tables, as fonts and colours are numbered in the
+  // order they are entered.
+  for (; block < count && !coloured_->AllColoured(); ++block) {
+    const int from = BlockStart(block);
+    const int to = BlockStart(block + 1) - 1;
+    if (from > to) continue;
+    // Every line coloured so far is entered too: what is left to enter once the colouring
+    // ends, on this thread alone while the other waits, is then a few lines.
+    const int upTo = std::max(to, coloured_->Coloured() - 1);
+    if (upTo >= entered) {
+      EnterLineLooks(entered, upTo);
+      entered = upTo + 1;
+    }
+    std::unique_ptr<TVrelExporter> fork = ex_.ForkEntered(out);
+    TExportWalk walk(source_, *fork, false, coloured_);
+    walk.first_ = first_;
+    walk.last_ = last_;
+    walk.HighlightedLines(from, to);
+    scratch.Write(out);
+    out.clear();
+  }
+  EnterLineLooks(entered, last_);
+  ex_.LooksEntered();
+  ex_.BeginDocument(source_.Title);
+  ex_.BeginBody(source_.Color);
+  OpenBaseFont();
+  ex_.DrainAll();
+  // The blocks formatted ahead go out before the first of the rest, while the other thread
+  // formats already.
+  auto writeAhead = [&] { scratch.ReadBack(ex_.Drain); };
+  if (block < count) {
+    blocks.Open(count, block, writeAhead);
+  } else {
+    writeAhead();
+    blocks.Open(count, block);
+  }
+  FormatBlocks(blocks);
+  blocks.WaitWritten();
+  End();
+}
+
 void TExportWalk::HelpInBlocks(TExportBlocks& blocks) {
   if (blocks.WaitOpen()) FormatBlocks(blocks);
 }
@@ -442,7 +507,9 @@ void TExportWalk::HelpInBlocks(TExportBlocks& blocks) {
 // The whole text exported, its lines coloured on this thread while another walks them and
 // formats what is coloured: colouring and formatting take about as long, and a machine has two
 // cores. An export event may touch anything and is called on this thread: no second thread then.
-void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exporter) {
+// A format that names its looks before the text formats what it can ahead into `scratch`.
+void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exporter,
+                                 platform::IScratchFile* scratch) {
   TColouredLines coloured(*source.Store);
   // Made here: the walk reads the parser's styles before the colouring uses the parser.
   TExportWalk walk(source, exporter, false, &coloured);
@@ -452,9 +519,14 @@ void RunExportColouringAlongside(const TExportSource& source, TVrelExporter& exp
   }
   TExportBlocks blocks([&exporter](std::string_view piece) { exporter.Drain(piece); });
   std::exception_ptr walkFailed;
+  std::string probe;
+  const bool ahead = scratch && exporter.NeedsLooksFirst() && exporter.ForkEntered(probe);
   std::thread walker([&] {
     try {
-      walk.RunInBlocks(blocks);
+      if (ahead)
+        walk.RunInBlocksAhead(blocks, *scratch);
+      else
+        walk.RunInBlocks(blocks);
     } catch (...) {
       walkFailed = std::current_exception();
       coloured.Stop();
@@ -489,7 +561,11 @@ void ExportFile(const TExportSource& source, const std::string& fileName) {
                                   out.reserve(2 * TVrelExporter::kDrainBytes);
                                   TExporter exporter(out);
                                   exporter.Drain = write;
-                                  RunExportColouringAlongside(source, exporter);
+                                  // Gone with this call, whatever ends it.
+                                  std::unique_ptr<platform::IScratchFile> scratch;
+                                  if (exporter.NeedsLooksFirst())
+                                    scratch = files.CreateScratchFile(fileName);
+                                  RunExportColouringAlongside(source, exporter, scratch.get());
                                   write(out);
                                 });
 }

@@ -76,6 +76,10 @@ void TVrelRTFExporter::EscapeText(std::string_view s, std::string& escaped) {
 
 std::unique_ptr<TVrelExporter> TVrelRTFExporter::Fork(std::string& out) const {
   if (!list_.AreTablesComplete()) return nullptr;
+  return ForkEntered(out);
+}
+
+std::unique_ptr<TVrelExporter> TVrelRTFExporter::ForkEntered(std::string& out) const {
   auto fork = std::make_unique<TVrelRTFExporter>(out);
   fork->Utf8 = Utf8;
   fork->list_.ContinueFrom(list_);

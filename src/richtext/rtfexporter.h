@@ -47,6 +47,7 @@ class TVrelRTFExporter : public TVrelExporter {
   bool RepeatsTags() const override { return list_.AreTablesComplete(); }
   // Only once the tables are complete: a fork cannot add to them.
   std::unique_ptr<TVrelExporter> Fork(std::string& out) const override;
+  std::unique_ptr<TVrelExporter> ForkEntered(std::string& out) const override;
 
   const TRTFWriterList& WriterList() const { return list_; }
 

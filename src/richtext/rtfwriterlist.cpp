@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <cassert>
 #include <charconv>
 
 namespace quorel {
@@ -64,11 +65,17 @@ void TRTFWriterList::OpenGroup(std::string_view keyword) {
 }
 
 void TRTFWriterList::FontGroup(const std::string& name, int charset) {
-  NumberGroup("f", fonts_.IndexOf(name, charset));
+  [[maybe_unused]] const int known = fonts_.Count();
+  const int n = fonts_.IndexOf(name, charset);
+  assert(!continues_ || n < known);
+  NumberGroup("f", n);
 }
 
 void TRTFWriterList::ColorGroup(std::string_view keyword, TColor color) {
-  NumberGroup(keyword, colors_.IndexOf(color));
+  [[maybe_unused]] const int known = colors_.Count();
+  const int n = colors_.IndexOf(color);
+  assert(!continues_ || n < known);
+  NumberGroup(keyword, n);
 }
 
 void TRTFWriterList::NumberGroup(std::string_view keyword, int n) {

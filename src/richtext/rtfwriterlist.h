@@ -67,12 +67,16 @@ class TRTFWriterList {
   // Ends the document: the tables, unless already written, go right after the group that
   // opens it.
   void Finish();
-  // Takes the tables of `other`, whose text this list goes on with (written elsewhere).
+  // Takes the tables of `other`, whose text this list goes on with (written elsewhere). The
+  // tables are complete for this list: it may name only what `other` holds already, since an
+  // entry it added would be numbered differently in the document's tables (a debug build stops
+  // there).
   void ContinueFrom(const TRTFWriterList& other) {
     fonts_ = other.fonts_;
     colors_ = other.colors_;
-    tablesComplete_ = other.tablesComplete_;
+    tablesComplete_ = true;
     tablesWritten_ = true;
+    continues_ = true;
   }
   // Entered without writing anything: what TablesComplete relies on.
   void EnterFont(const std::string& name, int charset) { fonts_.IndexOf(name, charset); }
@@ -92,6 +96,7 @@ class TRTFWriterList {
   size_t tablesAt_ = std::string::npos;  // just after the fragment holding "rtf1\ansi"
   bool tablesComplete_ = false;
   bool tablesWritten_ = false;
+  bool continues_ = false;  // made by ContinueFrom: its tables are not to grow
   TWriterFontObject fonts_;
   TWriterColorObject colors_;
 };

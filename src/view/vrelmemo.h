@@ -26,6 +26,7 @@
 #include "richtext/importinsert.h"
 #include "syntax/stylelooks.h"
 #include "syntax/textstyles.h"
+#include "view/gapcopy.h"
 #include "view/popuplistbox.h"
 #include "view/vrelhint.h"
 
@@ -479,8 +480,9 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   struct TLongWrap {
     std::vector<int> Key;  // the width, fonts and colouring it was wrapped with
     bool Dirty = true;     // the store changed since
-    std::string Text;
-    std::string Colors;
+    uint64_t Moment = 0;   // the store's moment of changes (TLineChanges) it was wrapped at
+    TGapCopy Text;
+    TGapCopy Colors;
     int Length = 0;
     std::vector<int> Starts;
     std::vector<int> Reach;  // for each row but the last: the column before which it read

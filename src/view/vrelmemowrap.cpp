@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/linecolumns.h"
 #include "view/vrelmemo.h"
@@ -200,20 +201,28 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
                       (styled && colors.size() != text.size()) ||
                       w.Colors.size() != (styled ? w.Text.size() : 0);
   w.Dirty = false;
+  // What changed since: the store's notes tell it when they go back far enough; else the line
+  // is compared with the copy.
+  std::optional<TLineChanges::TChange> noted = store_->LineChanges().Since(w.Moment, *record);
+  // Text of another size with no text change noted: the notes missed something.
+  if (noted && noted->Text.Same == SIZE_MAX && text.size() != w.Text.size()) noted.reset();
+  w.Moment = store_->LineChanges().Now();
   if (rewrap) {
     w.Key = key;
     w.Starts.assign(1, 0);
     w.Reach.clear();
     WrapRows(y, 0, w.Starts, w.Reach, nullptr);
-    w.Text.assign(text);
-    w.Colors.assign(colors);
+    w.Text.Assign(text);
+    w.Colors.Assign(colors);
     w.Length = length;
     return w.Starts;
   }
   // What changed: bytes [same, size - sameEnd) of the text or of its characters' widths.
   // Styles drawn in the same font are as wide: colours that change only between such styles (a
   // quote that turns the rest of the line into an attribute value) leave the rows as they were.
-  const size_t textSame = CommonStart(w.Text, text);
+  const size_t shorter = std::min(w.Text.size(), text.size());
+  const size_t textSame =
+      noted ? std::min(noted->Text.Same, shorter) : CommonStart(w.Text.Whole(), text);
   size_t same = textSame;
   size_t coloursSame = 0;
   size_t coloursSameEnd = 0;
@@ -223,9 +232,13 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
   };
   if (styled) {
     width = WidthClasses();
-    coloursSame = CommonStart(w.Colors, colors);
-    coloursSameEnd =
-        CommonEnd(w.Colors, colors, std::min(w.Colors.size(), colors.size()) - coloursSame);
+    if (noted) {
+      coloursSame = std::min(noted->Colours.Same, shorter);
+      coloursSameEnd = std::min(noted->Colours.SameEnd, shorter - coloursSame);
+    } else {
+      coloursSame = CommonStart(w.Colors.Whole(), colors);
+      coloursSameEnd = CommonEnd(w.Colors.Whole(), colors, shorter - coloursSame);
+    }
     size_t widthSame = coloursSame;
     while (widthSame < textSame && sameWidth(w.Colors[widthSame], colors[widthSame])) ++widthSame;
     same = std::min(same, widthSame);
@@ -234,18 +247,19 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
   // same bytes again.
   auto copyColours = [&] {
     if (!styled) return;
-    w.Colors.replace(coloursSame, w.Colors.size() - coloursSameEnd - coloursSame,
+    w.Colors.Replace(coloursSame, w.Colors.size() - coloursSameEnd - coloursSame,
                      colors.substr(coloursSame, colors.size() - coloursSameEnd - coloursSame));
   };
   if (same == text.size() && same == w.Text.size()) {
     copyColours();
     return w.Starts;
   }
-  const size_t most = std::min(w.Text.size(), text.size()) - same;
-  size_t sameEnd = CommonEnd(w.Text, text, most);
+  const size_t most = shorter - same;
+  size_t sameEnd =
+      noted ? std::min(noted->Text.SameEnd, most) : CommonEnd(w.Text.Whole(), text, most);
   if (styled) {
     size_t widthEnd = std::min(coloursSameEnd, sameEnd);
-    auto back = [](std::string_view s, size_t i) { return s[s.size() - 1 - i]; };
+    auto back = [](const auto& s, size_t i) { return s[s.size() - 1 - i]; };
     while (widthEnd < sameEnd && sameWidth(back(w.Colors, widthEnd), back(colors, widthEnd)))
       ++widthEnd;
     sameEnd = widthEnd;
@@ -271,10 +285,9 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
   const size_t tailLimit = std::min(text.size(), tail + 64);
   while (tail < tailLimit && static_cast<unsigned char>(text[tail]) >= 0x80) ++tail;
   if (tail < tailLimit) {
-    const std::string_view before(w.Text);
     const int firstColumn = columnOf(first);
     int now = VisualLength(text.substr(0, tail), cells, first, firstColumn);
-    int then = VisualLength(before.substr(0, tail + before.size() - text.size()), cells, first,
+    int then = VisualLength(w.Text.Piece(first, tail + w.Text.size() - text.size()), cells, 0,
                             firstColumn);
     const TTabStops& stops = store_->TabStopList();
     for (int tabs = 0; tabs < 8; ++tabs) {
@@ -315,7 +328,7 @@ std::vector<int> TCustomVrelMemo::LongRowStarts(int y) const {
     return true;
   });
   // The copy of the line follows the change.
-  w.Text.replace(same, w.Text.size() - sameEnd - same,
+  w.Text.Replace(same, w.Text.size() - sameEnd - same,
                  text.substr(same, text.size() - sameEnd - same));
   copyColours();
   w.Length = length;

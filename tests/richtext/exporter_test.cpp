@@ -10,6 +10,7 @@
 
 #include "engine/encoding.h"
 #include "engine/memosource.h"
+#include "platform/fileerror.h"
 #include "platform/services.h"
 #include "richtext/colouredlines.h"
 #include "richtext/exportblocks.h"
@@ -280,6 +281,63 @@ TEST_F(HtmlDocument, AColouringThatFailsHalfwayEndsTheExportAndKeepsTheOldFile) 
   EXPECT_EQ(dir.FileCount(), 2);
 }
 
+// A page of plain text whose tags, entities and comments first come in its later blocks, and a
+// look (a comment's) first on its last line. Colouring the last line waits for `ready`, so that
+// the blocks before it are formatted while the page is still being coloured.
+struct RtfFileExport : HtmlDocument {
+  test::TTempDir dir;
+  std::string target = dir.File("out.rtf");
+
+  void LoadPageWithLateLooks() {
+    std::string text;
+    for (int y = 0; y < 4500; ++y) text += "plain line {" + std::to_string(y) + "}\\\r\n";
+    for (int y = 0; y < 4500; ++y)
+      text += "<b class=\"c\">\tbold</b> &amp; <i>" + std::to_string(y) + "</i>\r\n";
+    text += "<!-- the only comment -->";
+    store.LoadFromBuffer(text);
+  }
+  void ColourLastLineOnceReady(const std::function<bool()>& ready) {
+    const int last = store.LineCount() - 1;
+    store.OnLineParsed = [last, ready](TCustomMemoSource&, int y, std::string_view, TLineColors&) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (y == last && !ready() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    store.ReparseAll();
+  }
+};
+
+// Blocks formatted into a scratch file before the tables are complete name their fonts and
+// colours as the finished tables do: the file is the string export byte for byte.
+TEST_F(RtfFileExport, BlocksFormattedWhileColouringNameTheirLooksAsTheFinishedTables) {
+  LoadPageWithLateLooks();
+  const std::string whole = ExportRtf(source);
+  ColourLastLineOnceReady([this] { return files.ScratchWrites >= 3; });
+  test::WriteBytes(target, "old bytes");
+  ExportRtfFile(source, target);
+  EXPECT_GE(files.ScratchWrites, 3);
+  EXPECT_EQ(test::ReadBytes(target), whole);
+  EXPECT_EQ(dir.FileCount(), 1);
+}
+
+// A scratch file the disk will not take ends the export with an error naming the file, and the
+// old file stays as it was.
+TEST_F(RtfFileExport, AScratchFileThatCannotBeWrittenKeepsTheOldFile) {
+  LoadPageWithLateLooks();
+  ColourLastLineOnceReady([this] { return files.ScratchWrites >= 1; });
+  test::WriteBytes(target, "old bytes");
+  files.FailScratchAfter = 1000;
+  try {
+    ExportRtfFile(source, target);
+    ADD_FAILURE() << "the export went through";
+  } catch (const platform::EFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("out.rtf"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Reason(), "No space left on device");
+  }
+  EXPECT_EQ(test::ReadBytes(target), "old bytes");
+  EXPECT_EQ(dir.FileCount(), 1);
+}
+
 TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
   std::string file;
   TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
@@ -300,6 +358,28 @@ TEST(ExportBlocks, BlocksAreWrittenInOrderWhicheverThreadFinishesThem) {
   std::string expected;
   for (int block = 0; block < 40; ++block) expected += std::to_string(block) + ";";
   EXPECT_EQ(file, expected);
+}
+
+// Blocks 0 to 9 went out another way: formatting starts at block 10, and what comes before it
+// is written right before it, once, whichever thread finishes it.
+TEST(ExportBlocks, WhatComesBeforeTheFirstBlockIsWrittenJustBeforeIt) {
+  std::string file;
+  TExportBlocks blocks([&](std::string_view piece) { file.append(piece); });
+  blocks.Open(16, 10, [&] { file += "ahead;"; });
+  auto format = [&] {
+    int block = 0;
+    std::string buffer;
+    while (blocks.Take(block, buffer)) {
+      buffer = std::to_string(block) + ";";
+      if (block == 10) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      blocks.Done(block, buffer);
+    }
+  };
+  std::thread other(format);
+  format();
+  other.join();
+  blocks.WaitWritten();
+  EXPECT_EQ(file, "ahead;10;11;12;13;14;15;");
 }
 
 TEST(ExportBlocks, AFailedWriteStopsTheBlocks) {
@@ -391,6 +471,22 @@ TEST(RtfWriterList, TablesEnteredFirstAreWrittenAtOnceAndTagsThenRepeat) {
   rtf.BeginBackColor(clWindow);
   rtf.EndDocument();
   EXPECT_EQ(out, head + "{\\f1 {\\highlight1 }}");
+}
+
+// A list that goes on from another writes the other's numbers; one naming a font or colour the
+// other has not entered would number it apart from the document's tables.
+TEST(RtfWriterList, AListGoingOnFromAnotherNeverAddsToItsTables) {
+  std::string out, forked;
+  TRTFWriterList list(out);
+  list.EnterFont("Arial", 0);
+  list.EnterColor(clRed);
+  TRTFWriterList fork(forked);
+  fork.ContinueFrom(list);
+  fork.FontGroup("arial", 0);
+  fork.ColorGroup("cf", clRed);
+  EXPECT_EQ(forked, "{\\f1 {\\cf0 ");
+  EXPECT_DEBUG_DEATH(fork.ColorGroup("cf", clBlue), "");
+  EXPECT_DEBUG_DEATH(fork.FontGroup("Courier New", 0), "");
 }
 
 TEST(RtfWriterList, NoColourTableWithoutColoursAndEscapes) {

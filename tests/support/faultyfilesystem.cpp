@@ -26,7 +26,42 @@ std::string Collect(
                              "No space left on device");
 }
 
+// A real scratch file whose writes the file system counts and may stop.
+class TFaultyScratchFile : public platform::IScratchFile {
+ public:
+  TFaultyScratchFile(std::unique_ptr<platform::IScratchFile> file, TFaultyFileSystem& files,
+                     std::string forPath)
+      : file_(std::move(file)), files_(files), forPath_(std::move(forPath)) {}
+
+  void Write(std::string_view data) override {
+    ++files_.ScratchWrites;
+    const long limit = files_.FailScratchAfter;
+    if (limit >= 0 && size_ + data.size() > static_cast<size_t>(limit)) {
+      file_->Write(data.substr(0, static_cast<size_t>(limit) - std::min(size_, size_t(limit))));
+      throw platform::ScratchFailure(forPath_, "No space left on device");
+    }
+    file_->Write(data);
+    size_ += data.size();
+  }
+  void ReadBack(const std::function<void(std::string_view)>& consume) override {
+    file_->ReadBack(consume);
+  }
+
+ private:
+  std::unique_ptr<platform::IScratchFile> file_;
+  TFaultyFileSystem& files_;
+  const std::string forPath_;
+  size_t size_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<platform::IScratchFile> TFaultyFileSystem::CreateScratchFile(
+    const std::string& forPath) {
+  std::unique_ptr<platform::IScratchFile> file = TStdFileSystem::CreateScratchFile(forPath);
+  if (!file) return nullptr;
+  return std::make_unique<TFaultyScratchFile>(std::move(file), *this, forPath);
+}
 
 long TFaultyFileSystem::StopAfter(size_t size) {
   ++Writes;

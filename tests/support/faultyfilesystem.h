@@ -2,6 +2,8 @@
 // name that cannot be made, renames, removals and changes of owner that fail, reads that fail.
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -31,6 +33,10 @@ class TFaultyFileSystem : public platform::TStdFileSystem {
   bool FailRead = false;
   // The largest piece a write without a fault was handed.
   size_t LargestPiece = 0;
+  // Counts writes to scratch files (from any thread); once a scratch file holds
+  // FailScratchAfter bytes (when not negative), a write stops as on a full disk.
+  std::atomic<int> ScratchWrites = 0;
+  long FailScratchAfter = -1;
 
   std::string CreateTempFile(const std::string& folder, const std::string& prefix) override;
   void WriteFile(const std::string& path, std::string_view data) override;
@@ -45,6 +51,7 @@ class TFaultyFileSystem : public platform::TStdFileSystem {
                            const std::function<void(const TPieceWriter&)>& produce) override;
   void ReadFileChunks(const std::string& path,
                       const std::function<bool(std::string_view)>& consume) override;
+  std::unique_ptr<platform::IScratchFile> CreateScratchFile(const std::string& forPath) override;
 
  private:
   // Counts a write and says after how many bytes it stops (negative: it does not).

@@ -271,6 +271,30 @@ TYPED_TEST_P(FileSystemContract, OverwritesAFileWhereItIs) {
   EXPECT_FALSE(this->files.Exists(file("missing")));
 }
 
+// A scratch file reads back what was written to it, in order, and shows no name in its folder
+// even while it is open; a missing folder holds none.
+TYPED_TEST_P(FileSystemContract, KeepsAScratchFileOutOfSight) {
+  auto scratch = this->files.CreateScratchFile(this->dir.File("out.rtf"));
+  ASSERT_NE(scratch, nullptr);
+  std::string written;
+  for (int i = 0; i < 300; ++i) {
+    const std::string piece(static_cast<size_t>(i * 97 % 9000 + 1),
+                            static_cast<char>('a' + i % 26));
+    scratch->Write(piece);
+    written += piece;
+  }
+  EXPECT_EQ(this->dir.FileCount(), 0);
+  std::string read;
+  int pieces = 0;
+  scratch->ReadBack([&](std::string_view piece) {
+    read += piece;
+    ++pieces;
+  });
+  EXPECT_EQ(read, written);
+  EXPECT_GT(pieces, 1);
+  EXPECT_EQ(this->files.CreateScratchFile(this->dir.File("missing/out.rtf")), nullptr);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(FileSystemContract, FileFactsForTheDocumentWindow,
                             MakesMissingFoldersButNotOverAFile,
                             ListsTheFilesOfAFolderButNotItsFolders, ReadsFilesWithAnyBytesInPieces,
@@ -279,6 +303,7 @@ REGISTER_TYPED_TEST_SUITE_P(FileSystemContract, FileFactsForTheDocumentWindow,
                             TemporaryFilesAreUniqueAndInTheFolder, WriteRenameReplaceRemove,
                             WritesAFileInPieces, CopiesPermissionsOrGivesNewFilesOrdinaryOnes,
                             FollowsSymbolicLinksToTheFileTheyLeadTo, TellsAFilesNamesAndOwner,
-                            GivesAFileTheOwnerOfAnotherWhereAllowed, OverwritesAFileWhereItIs);
+                            GivesAFileTheOwnerOfAnotherWhereAllowed, OverwritesAFileWhereItIs,
+                            KeepsAScratchFileOutOfSight);
 
 }  // namespace quorel::test

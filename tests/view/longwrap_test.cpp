@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,63 @@ TEST_P(LongWrap, ACommentOpenedInTheMiddleRewrapsTheRestInItsFont) {
   store.SetCaretPos(static_cast<int>(line.size() / 2), 0);
   store.DeleteChars(4);
   EXPECT_EQ(view->RowStarts(0), before);
+}
+
+// Edits at the line's start and end, several edits told in one notification (as a command that
+// makes many does), their undo and redo, a quote that recolours the rest of the line typed with
+// a letter before the view looks again, and a case change of a stretch of the line.
+TEST_P(LongWrap, EditsAtTheEndsAndManyBetweenLooksEqualAFreshWrap) {
+  TRandom r(GetParam() ? 13 : 17);
+  std::string line;
+  while (line.size() < 70'000) line += kPieces[r.Next(kPieceCount)];
+  store.LoadFromBuffer("<p>\n" + line);
+  ASSERT_GE(view->RowStarts(1).size(), 150u);
+  auto at = [&](int column, const std::string& text) {
+    store.SetCaretPos(column, 1);
+    store.InsertTextKeepSelection(text);
+  };
+  at(0, "word\t");
+  ExpectRowsAsAFreshWrap(1, "typed at the start");
+  at(store.LineLength(1), "<!-- x");
+  ExpectRowsAsAFreshWrap(1, "typed at the end");
+  store.SetCaretPos(store.LineLength(1) - 3, 1);
+  store.DeleteChars(3);
+  ExpectRowsAsAFreshWrap(1, "deleted at the end");
+  store.SetCaretPos(0, 1);
+  store.DeleteChars(2);
+  ExpectRowsAsAFreshWrap(1, "deleted at the start");
+  for (int round = 0; round < 6; ++round) {
+    store.BeginUpdate(urInsertText);
+    for (int k = 0; k < 5; ++k) {
+      const int length = store.LineLength(1);
+      const int column = k == 0 ? 0 : k == 1 ? length : r.Next(length + 1);
+      if (r.Next(3) == 0) {
+        store.SetCaretPos(std::max(column - 2, 0), 1);
+        store.DeleteChars(2);
+      } else {
+        at(column, kPieces[r.Next(kPieceCount)]);
+      }
+    }
+    store.EndUpdate();
+    ExpectRowsAsAFreshWrap(1, "five edits in one go, round " + std::to_string(round));
+  }
+  store.BeginUpdate(urInsertText);
+  for (int k = 0; k < 4; ++k) store.Undo();
+  store.EndUpdate();
+  ExpectRowsAsAFreshWrap(1, "four steps undone in one go");
+  store.Redo();
+  ExpectRowsAsAFreshWrap(1, "one redone");
+  const int middle = store.LineLength(1) / 2;
+  store.BeginUpdate(urInsertText);
+  at(middle, "\"");
+  at(middle + 1, "a");
+  store.EndUpdate();
+  ExpectRowsAsAFreshWrap(1, "a quote and a letter in the middle");
+  at(middle + 2, "\t");
+  ExpectRowsAsAFreshWrap(1, "a tab after them");
+  store.SetSelection(stStream, middle - 300, 1, middle + 300, 1);
+  store.TransformSelection(urUpperCaseSelection, false, tkUpperCase);
+  ExpectRowsAsAFreshWrap(1, "a stretch upper-cased");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, LongWrap, ::testing::Values(false, true),

@@ -13,6 +13,10 @@ class TQtFileSystem : public IFileSystem {
   void WriteFile(const std::string& path, std::string_view data) override;
   void WriteFilePieces(const std::string& path,
                        const std::function<void(const TPieceWriter&)>& produce) override;
+  // Qt has no unnamed files: the POSIX one.
+  std::unique_ptr<IScratchFile> CreateScratchFile(const std::string& forPath) override {
+    return CreatePosixScratchFile(forPath);
+  }
   bool Exists(const std::string& path) override;
   bool IsFile(const std::string& path) override;
   bool IsFolder(const std::string& path) override;
