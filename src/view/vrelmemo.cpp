@@ -14,6 +14,8 @@
 #include "engine/stylenumbers.h"
 #include "platform/qt/cp1252.h"
 #include "print/pagelayout.h"
+#include "view/vrelmemoaccessible.h"
+#include "view/vrelmemoannouncer.h"
 
 namespace quorel {
 
@@ -81,6 +83,8 @@ TCustomVrelMemo::TCustomVrelMemo(QWidget* parent) : QAbstractScrollArea(parent) 
           [this](int value) { ThumbMoved(value, false); });
   connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
           [this] { ThumbMoved(verticalScrollBar()->value(), true); });
+  TVrelMemoAccessible::Install();
+  announcer_ = std::make_unique<TVrelMemoAnnouncer>(*this);
   ownStore_ = std::make_unique<TMemoSource>();
   UpdateMetrics();
   Attach(*ownStore_);
@@ -123,6 +127,8 @@ void TCustomVrelMemo::MakeMatchVisible() {
 
 void TCustomVrelMemo::Attach(TCustomMemoSource& store) {
   store_ = &store;
+  textOffsets_ = std::make_unique<TTextOffsets>(store);
+  announcer_->Reset();
   wrapCache_.clear();
   longWraps_.clear();
   store.SetActiveView(Hooks());
@@ -158,6 +164,9 @@ void TCustomVrelMemo::LoadFromFile(const std::string& fileName) {
 
 void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int last) {
   TMemoStates flags = store.ChangeFlags();
+  // Offsets move from the first changed line on (everywhere when no line was named).
+  if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged))
+    textOffsets_->Invalidate(first <= last ? first : 0);
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged) ||
       flags.Contains(msParserChanged))
     wrapCache_.clear();
@@ -197,6 +206,7 @@ void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int las
     viewport()->update(wholeWidth ? viewport()->rect() : rows);
   }
   if (flags.Contains(msTextChanged) && OnChange) OnChange(*this);
+  announcer_->Changed(flags, first, last);
 }
 
 // ---- Appearance ----
