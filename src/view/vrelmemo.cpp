@@ -165,8 +165,9 @@ void TCustomVrelMemo::LoadFromFile(const std::string& fileName) {
 void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int last) {
   TMemoStates flags = store.ChangeFlags();
   // Offsets move from the first changed line on (everywhere when no line was named).
+  const int firstMoved = first <= last ? first : 0;
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged))
-    textOffsets_->Invalidate(first <= last ? first : 0);
+    textOffsets_->Invalidate(firstMoved);
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged) ||
       flags.Contains(msParserChanged))
     wrapCache_.clear();
@@ -206,7 +207,7 @@ void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int las
     viewport()->update(wholeWidth ? viewport()->rect() : rows);
   }
   if (flags.Contains(msTextChanged) && OnChange) OnChange(*this);
-  announcer_->Changed(flags, first, last);
+  announcer_->Changed(flags, firstMoved, last);
 }
 
 // ---- Appearance ----
