@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileerror.h"
 #include "platform/filesystem.h"
+#include "platform/qt/spokennames.h"
 #include "platform/settings.h"
 #include "view/vrelmemo.h"
 
@@ -108,6 +109,7 @@ TForm2::TForm2(QWidget* parent, const platform::TServices& services,
   Label1->setFont(small);
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
+  platform::SetSpokenName(TreeView1, "Items");
   // Long captions scroll sideways rather than being cut short.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TreeView1->header()->setStretchLastSection(false);

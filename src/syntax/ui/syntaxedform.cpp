@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/vrelerror.h"
+#include "platform/qt/spokennames.h"
 #include "syntax/syntaxparser.h"
 #include "syntax/ui/schemepopups.h"
 
@@ -94,6 +95,7 @@ void TSyntaxEdForm::CreateTreePage() {
   auto* tree = new TBlockTreeWidget(page);
   BlockTree = tree;
   BlockTree->setHeaderHidden(true);
+  platform::SetSpokenName(BlockTree, "Blocks");
   BlockTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   BlockTree->setDragDropMode(QAbstractItemView::InternalMove);
   tree->OnDropBlock = [this](int dragged, int target, bool asChild) {
