@@ -37,12 +37,17 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, seconds=30):
+def wait_for(what, find, seconds=60):
     deadline = time.time() + seconds
+    context = GLib.MainContext.default()
     while time.time() < deadline:
         found = find()
         if found:
             return found
+        # The bus's news (a program or window that came, a caret that moved) reaches the
+        # library's cache only through its main loop.
+        while context.iteration(False):
+            pass
         time.sleep(0.25)
     fail(what + ' did not appear')
 
