@@ -20,6 +20,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool clang-format poppler-utils desktop-file-utils python3
   pcre2-utils tidy
+  python3-pyatspi at-spi2-core dbus-daemon
 )
 # Making the package (CPack calls dpkg-shlibdeps) and checking it.
 package_packages=(

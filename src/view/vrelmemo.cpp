@@ -15,6 +15,8 @@
 #include "platform/qt/cp1252.h"
 #include "print/pagelayout.h"
 #include "view/palettecolors.h"
+#include "view/vrelmemoaccessible.h"
+#include "view/vrelmemoannouncer.h"
 
 namespace quorel {
 
@@ -83,6 +85,8 @@ TCustomVrelMemo::TCustomVrelMemo(QWidget* parent) : QAbstractScrollArea(parent) 
   connect(verticalScrollBar(), &QScrollBar::sliderReleased, this,
           [this] { ThumbMoved(verticalScrollBar()->value(), true); });
   systemColors_ = SystemColorsOf(palette());
+  TVrelMemoAccessible::Install();
+  announcer_ = std::make_unique<TVrelMemoAnnouncer>(*this);
   ownStore_ = std::make_unique<TMemoSource>();
   UpdateMetrics();
   Attach(*ownStore_);
@@ -125,6 +129,8 @@ void TCustomVrelMemo::MakeMatchVisible() {
 
 void TCustomVrelMemo::Attach(TCustomMemoSource& store) {
   store_ = &store;
+  textOffsets_ = std::make_unique<TTextOffsets>(store);
+  announcer_->Reset();
   wrapCache_.clear();
   longWraps_.clear();
   store.SetActiveView(Hooks());
@@ -160,6 +166,10 @@ void TCustomVrelMemo::LoadFromFile(const std::string& fileName) {
 
 void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int last) {
   TMemoStates flags = store.ChangeFlags();
+  // Offsets move from the first changed line on (everywhere when no line was named).
+  const int firstMoved = first <= last ? first : 0;
+  if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged))
+    textOffsets_->Invalidate(firstMoved);
   if (flags.Contains(msTextChanged) || flags.Contains(msLineCountChanged) ||
       flags.Contains(msParserChanged))
     wrapCache_.clear();
@@ -199,6 +209,7 @@ void TCustomVrelMemo::SourceChanged(TCustomMemoSource& store, int first, int las
     viewport()->update(wholeWidth ? viewport()->rect() : rows);
   }
   if (flags.Contains(msTextChanged) && OnChange) OnChange(*this);
+  announcer_->Changed(flags, firstMoved, last);
 }
 
 // ---- Appearance ----

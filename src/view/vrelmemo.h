@@ -20,6 +20,7 @@
 #include "engine/memooptions.h"
 #include "engine/memosource.h"
 #include "engine/systemcolors.h"
+#include "engine/textoffsets.h"
 #include "print/printoptions.h"
 #include "richtext/attributeparser.h"
 #include "richtext/exportwalk.h"
@@ -31,6 +32,8 @@
 #include "view/vrelhint.h"
 
 namespace quorel {
+
+class TVrelMemoAnnouncer;
 
 enum TClipboardType { cbNormal, cbRtf };
 enum TGutterImagesAlign { iaLeft, iaRight };
@@ -318,6 +321,12 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   bool LoadTextStyles();
   bool SaveTextStyles();
 
+  // ---- Assistive technology ----
+  // Character offsets over the whole text, as screen readers count them.
+  TTextOffsets& TextOffsets() { return *textOffsets_; }
+  // Bytes of the document as the characters they are in its encoding.
+  QString ShownString(std::string_view bytes) const;
+
   // Renders the visible rows into an image of the viewport's size (tests and benchmarks).
   QImage RenderToImage();
 
@@ -396,8 +405,6 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // The advances of characters 0..255 in a style's font (proportional mode).
   const std::vector<qreal>& LatinAdvances(int style) const;
   QString FontKey(const TFont& font) const;
-  // Bytes of the document as the characters they are in its encoding.
-  QString ShownString(std::string_view bytes) const;
   char32_t CellChar(std::string_view text, const TCell& cell) const;
   void DrawControl(QPainter& painter, char32_t symbol, qreal left, qreal right,
                    qreal baseline) const;
@@ -462,6 +469,8 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   bool printing_ = false;  // painting a page
   TCustomMemoSource* store_ = nullptr;
   std::unique_ptr<TMemoSource> ownStore_;
+  std::unique_ptr<TTextOffsets> textOffsets_;
+  std::unique_ptr<TVrelMemoAnnouncer> announcer_;
   TMemoOptions options_{moThumbTracking, moColorSyntax};
   TFont font_;
   int marginPos_ = 80;

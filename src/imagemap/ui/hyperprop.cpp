@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/qt/spokennames.h"
+
 namespace quorel {
 
 THyperProp1::THyperProp1(QWidget* parent)
@@ -16,9 +18,13 @@ THyperProp1::THyperProp1(QWidget* parent)
   Edit1 = new QLineEdit(this);
   Edit2 = new QLineEdit(this);
   Edit1->setMinimumWidth(300);
-  layout->addWidget(new QLabel("Please enter the hyperlink for this area.", this));
+  auto* link = new QLabel("Please enter the hyperlink for this area.", this);
+  platform::SetCaption(link, Edit1);
+  auto* alternate = new QLabel("Please enter an Alternate Text for this link.", this);
+  platform::SetCaption(alternate, Edit2);
+  layout->addWidget(link);
   layout->addWidget(Edit1);
-  layout->addWidget(new QLabel("Please enter an Alternate Text for this link.", this));
+  layout->addWidget(alternate);
   layout->addWidget(Edit2);
   auto* buttons = new QHBoxLayout;
   Button1 = new QPushButton("OK", this);

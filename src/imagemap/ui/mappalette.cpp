@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "platform/qt/spokennames.h"
+
 namespace quorel {
 
 TMapPalette::TMapPalette(QWidget* parent, TImageMapModel& model)
@@ -17,6 +19,7 @@ TMapPalette::TMapPalette(QWidget* parent, TImageMapModel& model)
   resize(470, 300);
   ListView1 = new QTreeWidget(this);
   ListView1->setRootIsDecorated(false);
+  platform::SetSpokenName(ListView1, "Areas");
   ListView1->setHeaderLabels({"HyperLink", "X", "Y", "Width", "Height"});
   ListView1->header()->setSectionsClickable(false);
   ListView1->setColumnWidth(0, 250);

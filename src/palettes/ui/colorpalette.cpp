@@ -13,6 +13,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/spokennames.h"
 
 namespace quorel {
 
@@ -102,7 +103,11 @@ void TForm3::CreateMixer() {
     value->setStyleSheet(QString("background-color: %1; color: white;").arg(c.Colour));
     value->setToolTip(c.ValueHint);
     connect(slider, &QScrollBar::valueChanged, this, [this, tag] { RedSBChange(tag); });
-    mixer->addWidget(ColouredLabel(c.Caption, c.Colour, this), tag, 0);
+    QLabel* caption = ColouredLabel(c.Caption, c.Colour, this);
+    // The slider stands beside the caption; the value box is named after the same channel.
+    platform::SetCaption(caption, slider);
+    platform::SetSpokenName(value, QString(c.Caption) + " value");
+    mixer->addWidget(caption, tag, 0);
     mixer->addWidget(slider, tag, 1);
     mixer->addWidget(value, tag, 2);
     *c.Slider = slider;
@@ -117,12 +122,17 @@ void TForm3::CreateMixer() {
   Edit1->setReadOnly(true);
   Edit1->setFixedWidth(90);
   Edit1->setToolTip("This is the Hexidecimal equivalent to your Color above");
-  codes->addWidget(new QLabel("Visual Reference:", this), 0, 0);
+  auto* reference = new QLabel("Visual Reference:", this);
+  platform::SetCaption(reference, ColorEdit);
+  auto* code = new QLabel("HTML Color Code:", this);
+  platform::SetCaption(code, Edit1);
+  codes->addWidget(reference, 0, 0);
   codes->addWidget(ColorEdit, 1, 0);
-  codes->addWidget(new QLabel("HTML Color Code:", this), 2, 0);
+  codes->addWidget(code, 2, 0);
   codes->addWidget(Edit1, 3, 0);
   ColorsMemo1 = new QTextEdit(this);
   ColorsMemo1->setReadOnly(true);
+  platform::SetSpokenName(ColorsMemo1, "Colour sample");
   ColorsMemo1->setFixedSize(150, 84);
   ColorsMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ColorsMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,6 +172,8 @@ void TForm3::CreateSlots() {
     Button[i]->setToolTip("Hit Button to Assign the Color Above to this Number");
     connect(Button[i], &QPushButton::clicked, this, [this, n] { Button1Click(n); });
     auto* number = new QLabel(QString::number(n) + ".", this);
+    platform::SetSpokenName(ColorName[i], QString("Colour %1 name").arg(n));
+    platform::SetSpokenName(Button[i], QString("Assign colour %1").arg(n));
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(number, row, column);
     grid->addWidget(Panel[i], row, column + 1);

@@ -18,6 +18,7 @@
 #include "platform/fileerror.h"
 #include "platform/filesystem.h"
 #include "platform/qt/escapecloses.h"
+#include "platform/qt/spokennames.h"
 #include "platform/settings.h"
 #include "view/vrelmemo.h"
 
@@ -109,6 +110,7 @@ TForm2::TForm2(QWidget* parent, const platform::TServices& services,
   Label1->setFont(small);
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
+  platform::SetSpokenName(TreeView1, "Items");
   // Long captions scroll sideways rather than being cut short.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TreeView1->header()->setStretchLastSection(false);

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/qt/cp1252.h"
+#include "platform/qt/spokennames.h"
 
 namespace quorel {
 
@@ -32,6 +33,11 @@ std::string TVrelFileNameEdit::Text() const { return platform::QStringToText(Edi
 
 void TVrelFileNameEdit::SetText(const std::string& text) {
   Edit->setText(platform::TextToQString(text));
+}
+
+void TVrelFileNameEdit::SetSpokenName(const QString& name) {
+  platform::SetSpokenName(Edit, name);
+  platform::SetSpokenName(Button, "Choose " + name.toLower());
 }
 
 bool TVrelFileNameEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,8 @@ class TVrelFileNameEdit : public QWidget {
 
   std::string Text() const;
   void SetText(const std::string& text);
+  // What a screen reader calls the box ("Folder"); the button is "Choose" that.
+  void SetSpokenName(const QString& name);
   // Asked by the button with the box's text; true with the chosen name in `name`.
   std::function<bool(std::string& name)> OnPick;
   // The box itself lost the focus to another control of the window.

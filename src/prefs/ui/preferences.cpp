@@ -13,6 +13,7 @@
 #include "platform/processes.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/placement.h"
+#include "platform/qt/spokennames.h"
 #include "platform/settings.h"
 
 namespace quorel {
@@ -128,6 +129,11 @@ QWidget* TPreferences::CreateBrowserPage() {
     PathEdits[i] = new TVrelFileNameEdit(GroupBox2);
     PathEdits[i]->hide();
     PathEdits[i]->OnPick = [this](std::string& name) { return PickBrowser(name); };
+    // The row's radio button shows no text: the name beside it says which browser it is.
+    const QString browser = QString("Browser %1").arg(row + 1);
+    platform::SetSpokenName(BrowserRadios[i], browser);
+    platform::SetSpokenName(NameEdits[i], browser + " name");
+    PathEdits[i]->SetSpokenName(browser + " location");
     grid->addWidget(BrowserRadios[i], row + 2, 0);
     grid->addWidget(AddButtons[i], row + 2, 1);
     grid->addWidget(NameEdits[i], row + 2, 2);
@@ -153,6 +159,7 @@ QWidget* TPreferences::CreateFoldersPage() {
   RadioButton5 = new QRadioButton("Always remember the last used folder", GroupBox3);
   RadioButton6 = new QRadioButton("Specify a Folder", GroupBox3);
   DirEdit1 = new TVrelFileNameEdit(GroupBox3);
+  DirEdit1->SetSpokenName("Folder");
   DirEdit1->OnPick = [this](std::string& folder) {
     return services_.Dialogs->SelectFolder("Select a Folder", folder);
   };
@@ -188,6 +195,7 @@ QWidget* TPreferences::CreateFilenamesPage() {
   RadioButton8 = new QRadioButton("Use other space character(s) instead of spaces", links);
   VrelEdit1 = new QLineEdit("%20", links);
   VrelEdit1->setMaximumWidth(120);
+  platform::SetSpokenName(VrelEdit1, "Space characters");
   auto* linkBox = new QVBoxLayout(links);
   linkBox->addWidget(RadioButton7);
   linkBox->addWidget(RadioButton8);
@@ -210,6 +218,7 @@ QWidget* TPreferences::CreateFilenamesPage() {
     number = new QSpinBox(group);
     number->setRange(0, max);
     number->setWrapping(false);
+    platform::SetCaption(label, number);
     auto* box = new QGridLayout(group);
     box->addWidget(check, 0, 0, 1, 2);
     box->addWidget(label, 1, 0);

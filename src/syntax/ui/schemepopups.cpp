@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "platform/qt/spokennames.h"
+
 namespace quorel {
 
 namespace {
@@ -196,7 +198,7 @@ QTreeWidget* TSchemePopup::AddBlockTree(const QString& label, const TSyntaxSchem
   tree->setMinimumHeight(120);
   FillBlockTree(*tree, scheme, selected);
   auto* caption = new QLabel(label, this);
-  caption->setBuddy(tree);
+  platform::SetCaption(caption, tree);
   Form(this)->addRow(caption, tree);
   return tree;
 }
@@ -329,7 +331,7 @@ bool CopyBlockPopup(QWidget* anchor, const TSyntaxScheme& source, const TSyntaxS
   for (const TSyntaxBlock& b : source.SyntaxBlocks) blocks->addItem(QString::fromStdString(b.Name));
   blocks->setCurrentRow(-1);
   auto* caption = new QLabel("&Select block:", &popup);
-  caption->setBuddy(blocks);
+  platform::SetCaption(caption, blocks);
   auto* side = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   left->addWidget(caption);

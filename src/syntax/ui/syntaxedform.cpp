@@ -10,6 +10,7 @@
 
 #include "engine/vrelerror.h"
 #include "platform/qt/escapecloses.h"
+#include "platform/qt/spokennames.h"
 #include "syntax/syntaxparser.h"
 #include "syntax/ui/schemepopups.h"
 
@@ -96,6 +97,7 @@ void TSyntaxEdForm::CreateTreePage() {
   auto* tree = new TBlockTreeWidget(page);
   BlockTree = tree;
   BlockTree->setHeaderHidden(true);
+  platform::SetSpokenName(BlockTree, "Blocks");
   BlockTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   BlockTree->setDragDropMode(QAbstractItemView::InternalMove);
   tree->OnDropBlock = [this](int dragged, int target, bool asChild) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/vrelerror.h"
+#include "platform/qt/spokennames.h"
 #include "syntax/commatext.h"
 #include "syntax/keywordlist.h"
 #include "syntax/schemevalues.h"
@@ -21,7 +22,7 @@ namespace {
 // A label whose "&" letter moves the focus to `buddy`.
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setBuddy(buddy);
+  platform::SetCaption(label, buddy);
   return label;
 }
 
@@ -194,6 +195,7 @@ QWidget* TSyntaxEdForm::CreateCommonPage() {
   MetaSymbolEdit = new QLineEdit(page);
   MetaSymbolEdit->setMaxLength(1);
   MetaSymbolEdit->setMaximumWidth(30);
+  platform::SetSpokenName(MetaSymbolEdit, "MetaSymbol");
   loaders_.push_back([this] {
     char c = Block().MetaSymbol;
     MetaSymbolEdit->setText(c ? QString(QChar::fromLatin1(c)) : QString());
@@ -226,6 +228,7 @@ void TSyntaxEdForm::PlaceSwitchedList(QGridLayout* grid, int row, QCheckBox* che
                                       TTokenListEditor* list, bool TSyntaxBlockProps::*master,
                                       bool TSyntaxBlockProps::*own) {
   // The switch on one row, its list under it; the list works while both switches are on.
+  platform::SetSpokenName(list->List, check->text());
   grid->addWidget(check, row, 0, 1, 3);
   grid->addWidget(list, row + 1, 0, 1, 3);
   loaders_.push_back([list] { list->Refill(0); });
@@ -268,8 +271,8 @@ QWidget* TSyntaxEdForm::CreateFullLinePage() {
   DirectivesCheck =
       BoundCheck("Highlight &Directives", &TSyntaxBlockProps::UseLineDirectives, page);
   grid->addWidget(DirectivesCheck, 2, 0, 1, 3);
-  grid->addWidget(new QLabel("Prefix:", page), 3, 0);
   DirectivePrefixEdit = new QLineEdit(page);
+  grid->addWidget(BuddyLabel("Prefix:", DirectivePrefixEdit, page), 3, 0);
   DirectivePrefixEdit->setMaxLength(64);
   loaders_.push_back([this] {
     DirectivePrefixEdit->setText(QString::fromStdString(Block().LineDirectivePrefix));
@@ -348,6 +351,7 @@ void TSyntaxEdForm::BindCurrentNumberList() {
                    prefix ? &TSyntaxBlockProps::NumPrefixes : &TSyntaxBlockProps::NumSuffixes,
                    prefix ? "Prefix:" : "Suffix:", false);
   }
+  platform::SetSpokenName(NumList->List, NumListCheck->text());
   NumList->Refill(0);
   filling_ = wasFilling;
 }
@@ -370,8 +374,9 @@ QWidget* TSyntaxEdForm::CreateNumbersPage() {
   QGroupBox* special = SpecialGroup(page, NumPrefixRadio, NumSuffixRadio, NumPairRadio,
                                     [this] { BindCurrentNumberList(); });
   auto* box = static_cast<QVBoxLayout*>(special->layout());
-  NumListCheck = new QCheckBox(special);
-  NumExtraCheck = new QCheckBox(special);
+  // Texts as the prefix list (the first shown) has them, until a block is shown.
+  NumListCheck = new QCheckBox("with prefix&es", special);
+  NumExtraCheck = new QCheckBox("multiple suffixes allo&wed", special);
   connect(NumListCheck, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     TSyntaxBlock& b = Block();
@@ -388,6 +393,7 @@ QWidget* TSyntaxEdForm::CreateNumbersPage() {
   box->addWidget(NumListCheck);
   box->addWidget(NumExtraCheck);
   NumList = new TTokenListEditor(special, false);
+  platform::SetSpokenName(NumList->List, NumListCheck->text());
   box->addWidget(NumList);
   loaders_.push_back([this] { BindCurrentNumberList(); });
   enablers_.push_back({special, [this] { return Block().UseNumbers; }});
@@ -411,6 +417,7 @@ void TSyntaxEdForm::BindCurrentIdentList() {
                    prefix ? &TSyntaxBlockProps::IdentPrefixes : &TSyntaxBlockProps::IdentSuffixes,
                    prefix ? "Prefix:" : "Suffix:", false);
   }
+  platform::SetSpokenName(IdentList->List, IdentListCheck->text());
   IdentList->Refill(0);
   filling_ = wasFilling;
 }
@@ -425,7 +432,7 @@ QWidget* TSyntaxEdForm::CreateIdentifiersPage() {
   QGroupBox* special = SpecialGroup(page, IdentPrefixRadio, IdentSuffixRadio, IdentPairRadio,
                                     [this] { BindCurrentIdentList(); });
   auto* box = static_cast<QVBoxLayout*>(special->layout());
-  IdentListCheck = new QCheckBox(special);
+  IdentListCheck = new QCheckBox("with prefix&es", special);
   connect(IdentListCheck, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     TSyntaxBlock& b = Block();
@@ -436,14 +443,18 @@ QWidget* TSyntaxEdForm::CreateIdentifiersPage() {
   });
   box->addWidget(IdentListCheck);
   IdentList = new TTokenListEditor(special, false);
+  platform::SetSpokenName(IdentList->List, IdentListCheck->text());
   box->addWidget(IdentList);
   loaders_.push_back([this] { BindCurrentIdentList(); });
   grid->addWidget(special, 1, 0, 1, 2);
   FirstCharsBut = new QPushButton("...", page);
   OtherCharsBut = new QPushButton("...", page);
-  grid->addWidget(new QLabel("First Symbol CharSet:", page), 2, 0);
+  // A button takes its name from its own text, "...", rather than from a buddy label.
+  platform::SetSpokenName(FirstCharsBut, "First Symbol CharSet");
+  platform::SetSpokenName(OtherCharsBut, "Other Symbols CharSet");
+  grid->addWidget(BuddyLabel("First Symbol CharSet:", FirstCharsBut, page), 2, 0);
   grid->addWidget(FirstCharsBut, 2, 1);
-  grid->addWidget(new QLabel("Other Symbols CharSet:", page), 3, 0);
+  grid->addWidget(BuddyLabel("Other Symbols CharSet:", OtherCharsBut, page), 3, 0);
   grid->addWidget(OtherCharsBut, 3, 1);
   auto charSet = [this](QPushButton* button, TCharSet TSyntaxBlockProps::*field) {
     connect(button, &QPushButton::clicked, this, [this, button, field] {
@@ -467,6 +478,7 @@ QWidget* TSyntaxEdForm::CreateKeywordsPage() {
   auto* sets = new QGroupBox(" Sets: ", page);
   auto* setsBox = new QVBoxLayout(sets);
   KeywordSetsList = new TTokenListEditor(sets);
+  platform::SetSpokenName(KeywordSetsList->List, "Keyword sets");
   KeywordSetsList->AddBut->setText("&Add");
   KeywordSetsList->RemoveBut->setText("&Remove");
   KeywordSetsList->EditBut->setText("&Edit");
@@ -505,6 +517,7 @@ QWidget* TSyntaxEdForm::CreateKeywordsPage() {
   auto* current = new QGroupBox(" Current Keywords Set: ", page);
   auto* currentBox = new QHBoxLayout(current);
   KeywordsList = new QListWidget(current);
+  platform::SetSpokenName(KeywordsList, "Keywords");
   KeywordsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   currentBox->addWidget(KeywordsList, 1);
   auto* buttons = new QVBoxLayout;
