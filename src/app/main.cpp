@@ -10,6 +10,7 @@
 #include "app/otherwindows.h"
 #include "app/printcommandline.h"
 #include "app/sidefilescommand.h"
+#include "app/translations.h"
 #include "codecs/qt/picture.h"
 #include "platform/qt/qtservices.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if ((printing || line.ListSideFiles) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  quorel::InstallTranslations(app, QLocale::system());
   quorel::SetUpDesktopIdentity();
   // The open dialog's previews decode pictures too.
   quorel::ApplyDecodeLimitToQt();
