@@ -117,9 +117,9 @@ TEST(ItemsFile, TheLoadMessageIsShownInTheUsersLanguage) {
        "%1, Zeile %2: %3 Ebenen nach %4. %5"},
       {{"ItemsPalette", "The palette shows the %1 groups read before it."}, "%1 Gruppen."},
   });
-  TItemsLoad load = ParseItemsFile("A\r\nB\r\n\t\t\tC\r\n");
+  TItemsLoad load = ParseItemsFile("A\r\nB\r\nC\r\n\t\t\tD\r\n");
   ASSERT_FALSE(load.Ok);
-  EXPECT_EQ(ItemsLoadMessage("Items.txt", load), "Items.txt, Zeile 3: 3 Ebenen nach 0. 2 Gruppen.");
+  EXPECT_EQ(ItemsLoadMessage("Items.txt", load), "Items.txt, Zeile 4: 3 Ebenen nach 0. 2 Gruppen.");
 }
 
 }  // namespace
