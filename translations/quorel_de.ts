@@ -1,4 +1,1459 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>CodeTemplates</name>
+    <message>
+        <source>function</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>anonymous function</source>
+        <translation>anonyme Funktion</translation>
+    </message>
+    <message>
+        <source>arrow function</source>
+        <translation>Pfeilfunktion</translation>
+    </message>
+    <message>
+        <source>if statement</source>
+        <translation>if-Anweisung</translation>
+    </message>
+    <message>
+        <source>if else</source>
+        <translation>if-else-Anweisung</translation>
+    </message>
+    <message>
+        <source>for loop</source>
+        <translation>for-Schleife</translation>
+    </message>
+    <message>
+        <source>for in loop</source>
+        <translation>for-in-Schleife</translation>
+    </message>
+    <message>
+        <source>for of loop</source>
+        <translation>for-of-Schleife</translation>
+    </message>
+    <message>
+        <source>while loop</source>
+        <translation>while-Schleife</translation>
+    </message>
+    <message>
+        <source>do while loop</source>
+        <translation>do-while-Schleife</translation>
+    </message>
+    <message>
+        <source>switch statement</source>
+        <translation>switch-Anweisung</translation>
+    </message>
+    <message>
+        <source>try catch</source>
+        <translation>try-catch-Block</translation>
+    </message>
+    <message>
+        <source>try finally</source>
+        <translation>try-finally-Block</translation>
+    </message>
+    <message>
+        <source>class declaration</source>
+        <translation>Klassendeklaration</translation>
+    </message>
+    <message>
+        <source>fetch a resource</source>
+        <translation>Ressource abrufen</translation>
+    </message>
+    <message>
+        <source>script element</source>
+        <translation>script-Element</translation>
+    </message>
+    <message>
+        <source>return statement</source>
+        <translation>return-Anweisung</translation>
+    </message>
+    <message>
+        <source>main method</source>
+        <translation>main-Methode</translation>
+    </message>
+    <message>
+        <source>interface declaration</source>
+        <translation>Schnittstellendeklaration</translation>
+    </message>
+    <message>
+        <source>for each loop</source>
+        <translation>for-each-Schleife</translation>
+    </message>
+    <message>
+        <source>print a line</source>
+        <translation>Zeile ausgeben</translation>
+    </message>
+    <message>
+        <source>getter</source>
+        <translation>Getter</translation>
+    </message>
+    <message>
+        <source>setter</source>
+        <translation>Setter</translation>
+    </message>
+    <message>
+        <source>applet class</source>
+        <translation>Applet-Klasse</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>media query</source>
+        <translation>Media Query</translation>
+    </message>
+    <message>
+        <source>import a style sheet</source>
+        <translation>Stylesheet importieren</translation>
+    </message>
+    <message>
+        <source>font face</source>
+        <translation>Webschrift (@font-face)</translation>
+    </message>
+    <message>
+        <source>keyframes</source>
+        <translation>Keyframes</translation>
+    </message>
+    <message>
+        <source>flex container</source>
+        <translation>Flex-Container</translation>
+    </message>
+    <message>
+        <source>grid container</source>
+        <translation>Grid-Container</translation>
+    </message>
+    <message>
+        <source>margin</source>
+        <translation>Außenabstand</translation>
+    </message>
+    <message>
+        <source>padding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>font family</source>
+        <translation>Schriftfamilie</translation>
+    </message>
+    <message>
+        <source>font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPalette</name>
+    <message>
+        <source>st</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>nd</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>rd</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>th</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Colour Representation of your Color</source>
+        <translation>Darstellung Ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>Colors Palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <source>Slide to Adjust the amount of Red in the Color</source>
+        <translation>Schieben, um den Rotanteil der Farbe einzustellen</translation>
+    </message>
+    <message>
+        <source>Value of the amount of Red</source>
+        <translation>Wert des Rotanteils</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Slide to Adjust the amount of Green in the Color</source>
+        <translation>Schieben, um den Grünanteil der Farbe einzustellen</translation>
+    </message>
+    <message>
+        <source>Value of the amount of Green</source>
+        <translation>Wert des Grünanteils</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Slide to Adjust the amount of Blue in the Color</source>
+        <translation>Schieben, um den Blauanteil der Farbe einzustellen</translation>
+    </message>
+    <message>
+        <source>Value of the amount of Blue</source>
+        <translation>Wert des Blauanteils</translation>
+    </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 Wert</translation>
+    </message>
+    <message>
+        <source>Visual Representation of your Colour</source>
+        <translation>Vorschau Ihrer Farbe</translation>
+    </message>
+    <message>
+        <source>This is the Hexidecimal equivalent to your Color above</source>
+        <translation>Der Hexadezimalwert Ihrer Farbe oben</translation>
+    </message>
+    <message>
+        <source>Visual Reference:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <source>HTML Color Code:</source>
+        <translation>HTML-Farbcode:</translation>
+    </message>
+    <message>
+        <source>Colour sample</source>
+        <translation>Farbmuster</translation>
+    </message>
+    <message>
+        <source>Love my 
+Colors!!</source>
+        <translation>Liebe meine
+Farben!!</translation>
+    </message>
+    <message>
+        <source>Input a Name here for your Color</source>
+        <translation>Geben Sie hier einen Namen für Ihre Farbe ein</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>Hit Button to Assign the Color Above to this Number</source>
+        <translation>Klicken, um die Farbe oben dieser Nummer zuzuweisen</translation>
+    </message>
+    <message>
+        <source>Colour %1 name</source>
+        <translation>Name der Farbe %1</translation>
+    </message>
+    <message>
+        <source>Assign colour %1</source>
+        <translation>Farbe %1 zuweisen</translation>
+    </message>
+    <message>
+        <source>Note: To use this palette simply make a color using the above sliders then hit an assign button to assign the color to a position, Then enter a name for your color, then use the colors menu to add the hex code into your document.</source>
+        <translation>Hinweis: Mischen Sie mit den Schiebereglern oben eine Farbe, weisen Sie sie mit einer Schaltfläche „Zuweisen“ einem Platz zu und geben Sie ihr einen Namen. Über das Farbmenü fügen Sie dann den Hexadezimalcode in Ihr Dokument ein.</translation>
+    </message>
+    <message>
+        <source>Copy Color Code to Clipboard</source>
+        <translation>Farbcode in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Farbauswahl</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You must enter a name for the %1%2 color</source>
+        <translation>Sie müssen einen Namen für die %1%2 Farbe eingeben</translation>
+    </message>
+    <message>
+        <source>Name your color here</source>
+        <translation>Name Ihrer Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>Engine</name>
+    <message>
+        <source>Cannot convert from %1 to %2</source>
+        <translation>Umwandlung von %1 nach %2 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Line %1 holds &quot;%2&quot; (%3), which %4 cannot hold: the file was not saved.</source>
+        <translation>Zeile %1 enthält &quot;%2&quot; (%3), das %4 nicht darstellen kann: Die Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cannot read the stream</source>
+        <translation>Der Datenstrom kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The character set %1 is not known</source>
+        <translation>Der Zeichensatz %1 ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Go to line Number</source>
+        <translation>Gehe zu Zeilennummer</translation>
+    </message>
+    <message>
+        <source>&amp;Enter new line number:</source>
+        <translation>Neue Zeilennummer &amp;eingeben:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Invalid Tab Rack</source>
+        <translation>Ungültige Tabulatorpositionen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageMap</name>
+    <message>
+        <source>Hyperlink Properties</source>
+        <translation>Hyperlink-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Please enter the hyperlink for this area.</source>
+        <translation>Bitte geben Sie den Hyperlink für diesen Bereich ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an Alternate Text for this link.</source>
+        <translation>Bitte geben Sie einen Alternativtext für diesen Link ein.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Image Map Creator</source>
+        <translation>Image-Map-Editor</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open an Image to Use as an Image Map</source>
+        <translation>Ein Bild für die Image-Map öffnen</translation>
+    </message>
+    <message>
+        <source>Create Code</source>
+        <translation>Code erzeugen</translation>
+    </message>
+    <message>
+        <source>Create Image Map Code</source>
+        <translation>Image-Map-Code erzeugen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close Image Map Creator</source>
+        <translation>Image-Map-Editor schließen</translation>
+    </message>
+    <message>
+        <source>Edit Hyperlink</source>
+        <translation>Hyperlink bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Unable to load the picture - <byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Das Bild kann nicht geladen werden - <byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation>Name der Map</translation>
+    </message>
+    <message>
+        <source>Please enter a unique name for your map.</source>
+        <translation>Bitte geben Sie einen eindeutigen Namen für Ihre Map ein.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to cancel the creation of this map?</source>
+        <translation>Möchten Sie das Erstellen dieser Map wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <source>Image Map Code</source>
+        <translation>Image-Map-Code</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Insert at cursor position</source>
+        <translation>An der Cursorposition einfügen</translation>
+    </message>
+    <message>
+        <source>Map Palette</source>
+        <translation>Map-Palette</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>HyperLink</source>
+        <translation>Hyperlink</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>X (Horizontal)</source>
+        <translation>X (horizontal)</translation>
+    </message>
+    <message>
+        <source>Y (Vertical)</source>
+        <translation>Y (vertikal)</translation>
+    </message>
+    <message>
+        <source>Picture File:-</source>
+        <translation>Bilddatei:</translation>
+    </message>
+    <message>
+        <source>Delete Link</source>
+        <translation>Link löschen</translation>
+    </message>
+    <message>
+        <source>Mapped Areas: %1</source>
+        <translation>Verknüpfte Bereiche: %1</translation>
+    </message>
+    <message>
+        <source>All (*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp)</source>
+        <translation>Alle Bilder (*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>JPEG-Bilddatei (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>JPEG-Bilddatei (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format (*.gif)</source>
+        <translation>GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Icons (*.ico)</source>
+        <translation>Symbole (*.ico)</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Erweiterte Metadateien (*.emf)</translation>
+    </message>
+    <message>
+        <source>Metafiles (*.wmf)</source>
+        <translation>Metadateien (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>WebP Images (*.webp)</source>
+        <translation>WebP-Bilder (*.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>ItemsPalette</name>
+    <message>
+        <source>The palette is empty.</source>
+        <translation>Die Palette ist leer.</translation>
+    </message>
+    <message>
+        <source>The palette shows the %1 group read before it.</source>
+        <translation>Die Palette zeigt die %1 Gruppe, die davor gelesen wurde.</translation>
+    </message>
+    <message>
+        <source>The palette shows the %1 groups read before it.</source>
+        <translation>Die Palette zeigt die %1 Gruppen, die davor gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>Unable to load the items file %1: line %2 is indented %3 levels, the line before it %4: a line may go at most one level deeper than the one before it. %5</source>
+        <translation>Die Elementdatei %1 kann nicht geladen werden: Zeile %2 ist %3 Ebenen eingerückt, die Zeile davor %4; eine Zeile darf höchstens eine Ebene tiefer liegen als die davor. %5</translation>
+    </message>
+    <message>
+        <source>Items Palette</source>
+        <translation>Elementpalette</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Unable to read the items file %1: %2. The palette shows its built-in items.</source>
+        <translation>Die Elementdatei %1 kann nicht gelesen werden: %2. Die Palette zeigt ihre eingebauten Elemente.</translation>
+    </message>
+    <message>
+        <source>The file treeview has been save to<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Die Baumansicht wurde gespeichert in<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Unable to save the items.txt file, check destination!</source>
+        <translation>Die Datei items.txt kann nicht gespeichert werden. Bitte prüfen Sie das Ziel!</translation>
+    </message>
+    <message>
+        <source>Click here to shrink the palette</source>
+        <translation>Hier klicken, um die Palette zu verkleinern</translation>
+    </message>
+    <message>
+        <source>Click to return the palette to full size</source>
+        <translation>Klicken, um die Palette wieder in voller Größe zu zeigen</translation>
+    </message>
+    <message>
+        <source>Double Click an item to add it</source>
+        <translation>Doppelklicken Sie auf ein Element, um es einzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>&lt;Selected block&gt;</source>
+        <translation>&lt;Markierter Block&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Unknown&gt;</source>
+        <translation>&lt;Unbekannt&gt;</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Seite %1/%2</translation>
+    </message>
+    <message>
+        <source>Printing on printer %1</source>
+        <translation>Drucken auf Drucker %1</translation>
+    </message>
+    <message>
+        <source>Printing page %1 from %2</source>
+        <translation>Drucke Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Searching printers ...</source>
+        <translation>Drucker werden gesucht ...</translation>
+    </message>
+    <message>
+        <source>Printing pages:    calculation ...</source>
+        <translation>Druckseiten:    Berechnung ...</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>In PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RichText</name>
+    <message>
+        <source>Cannot create file %1: it is read only</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: Sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>Search</name>
+    <message>
+        <source>Search string &apos;%1&apos; not found</source>
+        <translation>Suchtext &apos;%1&apos; wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Replace this occurence of &apos;%1&apos;?</source>
+        <translation>Dieses Vorkommen von &apos;%1&apos; ersetzen?</translation>
+    </message>
+    <message>
+        <source>Tried to search marked block but it is invalid</source>
+        <translation>Im markierten Block sollte gesucht werden, aber er ist ungültig</translation>
+    </message>
+    <message>
+        <source>Tried to search marked block from cursor but cursor is outside block</source>
+        <translation>Im markierten Block sollte ab dem Cursor gesucht werden, aber der Cursor steht außerhalb des Blocks</translation>
+    </message>
+    <message>
+        <source>The pattern %1 needs too much work on one line; the search was stopped</source>
+        <translation>Das Muster %1 erfordert in einer Zeile zu viel Rechenaufwand; die Suche wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 is invalid at (%2): %3</source>
+        <translation>%1 ist ungültig an Position (%2): %3</translation>
+    </message>
+    <message>
+        <source>The pattern %1 cannot be matched: %2</source>
+        <translation>Das Muster %1 kann nicht angewendet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is invalid mask at (%2)</source>
+        <translation>%1 ist eine ungültige Maske an Position (%2)</translation>
+    </message>
+    <message>
+        <source>The replacement has a &quot;${&quot; without its &quot;}&quot; at (%1)</source>
+        <translation>Die Ersetzung enthält an Position (%1) ein &quot;${&quot; ohne zugehöriges &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>The replacement&apos;s %1 names no group of the pattern</source>
+        <translation>%1 in der Ersetzung bezeichnet keine Gruppe des Musters</translation>
+    </message>
+</context>
+<context>
+    <name>SyntaxScheme</name>
+    <message>
+        <source>%1 on line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>Identifier expected</source>
+        <translation>Bezeichner erwartet</translation>
+    </message>
+    <message>
+        <source>String expected</source>
+        <translation>Zeichenkette erwartet</translation>
+    </message>
+    <message>
+        <source>Number expected</source>
+        <translation>Zahl erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>&apos;&apos;%1&apos;&apos; expected</source>
+        <translation>&apos;&apos;%1&apos;&apos; erwartet</translation>
+    </message>
+    <message>
+        <source>%1 expected</source>
+        <translation>%1 erwartet</translation>
+    </message>
+    <message>
+        <source>Invalid binary value</source>
+        <translation>Ungültiger Binärwert</translation>
+    </message>
+    <message>
+        <source>Invalid string constant</source>
+        <translation>Ungültige Zeichenkettenkonstante</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read syntax scheme from file &quot;%1&quot;.</source>
+        <translation>Das Syntaxschema kann nicht aus der Datei &quot;%1&quot; gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not a colour scheme file: line %1 is not a style</source>
+        <translation>Keine Farbschemadatei: Zeile %1 ist kein Stil</translation>
+    </message>
+    <message>
+        <source>Not a colour scheme file: it holds no styles</source>
+        <translation>Keine Farbschemadatei: Sie enthält keine Stile</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TCustomVrelMemo</name>
+    <message>
+        <source>~Line~ %1</source>
+        <translation>~Zeile~ %1</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Color scheme (*.rgb)</source>
+        <translation>Farbschema (*.rgb)</translation>
+    </message>
+    <message>
+        <source>Load color styles</source>
+        <translation>Farbstile laden</translation>
+    </message>
+    <message>
+        <source>Save color styles</source>
+        <translation>Farbstile speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect All</source>
+        <translation>Alles &amp;markieren</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TEditWindow</name>
+    <message>
+        <source>Read only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TMemoPrintForm</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>File To Print:</source>
+        <translation>Zu druckende Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Print selected block</source>
+        <translation>Nur &amp;markierten Block drucken</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap lines</source>
+        <translation>&amp;Zeilen umbrechen</translation>
+    </message>
+    <message>
+        <source>Use &amp;color</source>
+        <translation>&amp;Farbe verwenden</translation>
+    </message>
+    <message>
+        <source>Header/page &amp;number</source>
+        <translation>&amp;Kopfzeile/Seitenzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Line numbers</source>
+        <translation>Zeilen&amp;nummern</translation>
+    </message>
+    <message>
+        <source>&amp;Syntax print</source>
+        <translation>&amp;Syntaxhervorhebung drucken</translation>
+    </message>
+    <message>
+        <source>Show print &amp;progress</source>
+        <translation>&amp;Druckfortschritt anzeigen</translation>
+    </message>
+    <message>
+        <source>Left &amp;margin:</source>
+        <translation>&amp;Linker Rand:</translation>
+    </message>
+    <message>
+        <source>Se&amp;tup...</source>
+        <translation>&amp;Einrichten...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TMemoPrintProgress</name>
+    <message>
+        <source>Printing Status</source>
+        <translation>Druckstatus</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TReplDialog</name>
+    <message>
+        <source>Replace Text</source>
+        <translation>Text ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TSchemePopup</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Font &amp;Name:</source>
+        <translation>Schrift&amp;art:</translation>
+    </message>
+    <message>
+        <source>Font Si&amp;ze:</source>
+        <translation>Schrift&amp;größe:</translation>
+    </message>
+    <message>
+        <source>Use Default Font</source>
+        <translation>Standardschrift verwenden</translation>
+    </message>
+    <message>
+        <source>Font &amp;Color:</source>
+        <translation>Schrift&amp;farbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>F&amp;ett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Strikeout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Font Styles:</source>
+        <translation>Schriftstile:</translation>
+    </message>
+    <message>
+        <source>Background &amp;Color:</source>
+        <translation>&amp;Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Use Default Background</source>
+        <translation>Standardhintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt Style:</source>
+        <translation>Te&amp;xtstil:</translation>
+    </message>
+    <message>
+        <source>&amp;Left Delimiter:</source>
+        <translation>&amp;Linker Begrenzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Right Delimiter:</source>
+        <translation>&amp;Rechter Begrenzer:</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Are &amp;part of block</source>
+        <translation>Gehören zum &amp;Block</translation>
+    </message>
+    <message>
+        <source>&amp;Block:</source>
+        <translation>&amp;Block:</translation>
+    </message>
+    <message>
+        <source>&amp;Parent:</source>
+        <translation>&amp;Übergeordneter Block:</translation>
+    </message>
+    <message>
+        <source>&amp;Select block:</source>
+        <translation>Block &amp;auswählen:</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TSearchDialogBase</name>
+    <message>
+        <source>&amp;Text to find:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Case sensitive</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words only</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpressions</source>
+        <translation>Reguläre A&amp;usdrücke</translation>
+    </message>
+    <message>
+        <source>Perl-c&amp;ompatible syntax</source>
+        <translation>Perl-&amp;kompatible Syntax</translation>
+    </message>
+    <message>
+        <source>&amp;Prompt on replace</source>
+        <translation>Vor dem Ersetzen &amp;nachfragen</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Forwar&amp;d</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Backward</source>
+        <translation>&amp;Rückwärts</translation>
+    </message>
+    <message>
+        <source>Scope</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>&amp;Global</source>
+        <translation>Ü&amp;berall</translation>
+    </message>
+    <message>
+        <source>&amp;Selected text</source>
+        <translation>&amp;Markierter Text</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Ursprung</translation>
+    </message>
+    <message>
+        <source>&amp;From cursor</source>
+        <translation>Ab &amp;Cursor</translation>
+    </message>
+    <message>
+        <source>&amp;Entire scope</source>
+        <translation>Gesamter Berei&amp;ch</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TSrchDialog</name>
+    <message>
+        <source>Find Text</source>
+        <translation>Text suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Text to find:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Project files</source>
+        <translation>Projektdateien</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>File mask:</source>
+        <translation>Dateimaske:</translation>
+    </message>
+    <message>
+        <source>Include &amp;subdirectories</source>
+        <translation>&amp;Unterverzeichnisse einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TSyntaxEdForm</name>
+    <message>
+        <source>Syntax Scheme files (*.sch)</source>
+        <translation>Syntaxschema-Dateien (*.sch)</translation>
+    </message>
+    <message>
+        <source>TSyntaxScheme Editor</source>
+        <translation>TSyntaxScheme-Editor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Blocks</source>
+        <translation>&amp;Blöcke</translation>
+    </message>
+    <message>
+        <source>Load syntax scheme</source>
+        <translation>Syntaxschema laden</translation>
+    </message>
+    <message>
+        <source>Save syntax scheme</source>
+        <translation>Syntaxschema speichern</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove syntax block &apos;%1&apos;?</source>
+        <translation>Möchten Sie den Syntaxblock &apos;%1&apos; wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Copy syntax block</source>
+        <translation>Syntaxblock kopieren</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Style...</source>
+        <translation>Stil...</translation>
+    </message>
+    <message>
+        <source>&amp;1. Common</source>
+        <translation>&amp;1. Allgemein</translation>
+    </message>
+    <message>
+        <source>&amp;2. Comments</source>
+        <translation>&amp;2. Kommentare</translation>
+    </message>
+    <message>
+        <source>&amp;3. FullLine</source>
+        <translation>&amp;3. Ganze Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;4. Strings</source>
+        <translation>&amp;4. Zeichenketten</translation>
+    </message>
+    <message>
+        <source>&amp;5. Numbers</source>
+        <translation>&amp;5. Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;6. Identifiers</source>
+        <translation>&amp;6. Bezeichner</translation>
+    </message>
+    <message>
+        <source>&amp;7. Keywords</source>
+        <translation>&amp;7. Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Block &amp;Delimiters:</source>
+        <translation>Blockbe&amp;grenzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Case Sensitive</source>
+        <translation>Groß-/Kleinschreibung &amp;unterscheiden</translation>
+    </message>
+    <message>
+        <source>Use &amp;MetaSymbol</source>
+        <translation>&amp;Metasymbol verwenden</translation>
+    </message>
+    <message>
+        <source>MetaSymbol</source>
+        <translation>Metasymbol</translation>
+    </message>
+    <message>
+        <source>for &amp;Escapes</source>
+        <translation>für &amp;Escape-Sequenzen</translation>
+    </message>
+    <message>
+        <source>to &amp;Wrap Long Lines</source>
+        <translation>zum Umbrechen langer &amp;Zeilen</translation>
+    </message>
+    <message>
+        <source>Plain &amp;Text:</source>
+        <translation>Normaler &amp;Text:</translation>
+    </message>
+    <message>
+        <source>Highlight S&amp;ymbols</source>
+        <translation>S&amp;ymbole hervorheben</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Comments</source>
+        <translation>&amp;Kommentare hervorheben</translation>
+    </message>
+    <message>
+        <source>S&amp;ingle-line Comments</source>
+        <translation>&amp;Einzeilige Kommentare</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Begrenzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Multi-line Comments</source>
+        <translation>&amp;Mehrzeilige Kommentare</translation>
+    </message>
+    <message>
+        <source>&amp;Full-line Comments</source>
+        <translation>&amp;Ganzzeilige Kommentare</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Directives</source>
+        <translation>&amp;Direktiven hervorheben</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>Highlight Strin&amp;gs</source>
+        <translation>&amp;Zeichenketten hervorheben</translation>
+    </message>
+    <message>
+        <source>S&amp;ingle-line Strings</source>
+        <translation>&amp;Einzeilige Zeichenketten</translation>
+    </message>
+    <message>
+        <source>&amp;Multi-line Strings</source>
+        <translation>&amp;Mehrzeilige Zeichenketten</translation>
+    </message>
+    <message>
+        <source> Special: </source>
+        <translation> Spezial: </translation>
+    </message>
+    <message>
+        <source>with &amp;prefix</source>
+        <translation>mit &amp;Präfix</translation>
+    </message>
+    <message>
+        <source>with su&amp;ffix</source>
+        <translation>mit Su&amp;ffix</translation>
+    </message>
+    <message>
+        <source>w&amp;ith prefix &amp;&amp; suffix</source>
+        <translation>mit P&amp;räfix &amp;&amp; Suffix</translation>
+    </message>
+    <message>
+        <source>with prefix&amp;es and suffixes</source>
+        <translation>mit Präfi&amp;xen und Suffixen</translation>
+    </message>
+    <message>
+        <source>use &amp;composition of P &amp;&amp; S</source>
+        <translation>Z&amp;usammensetzung aus P &amp;&amp; S</translation>
+    </message>
+    <message>
+        <source>with prefix&amp;es</source>
+        <translation>mit Präfi&amp;xen</translation>
+    </message>
+    <message>
+        <source>with suffix&amp;es</source>
+        <translation>mit Suffi&amp;xen</translation>
+    </message>
+    <message>
+        <source>multiple suffixes allo&amp;wed</source>
+        <translation>mehrere Suffixe &amp;erlaubt</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Highlight N&amp;umbers</source>
+        <translation>&amp;Zahlen hervorheben</translation>
+    </message>
+    <message>
+        <source>Inte&amp;gers:</source>
+        <translation>&amp;Ganzzahlen:</translation>
+    </message>
+    <message>
+        <source>Floa&amp;ts:</source>
+        <translation>Gleit&amp;kommazahlen:</translation>
+    </message>
+    <message>
+        <source>&amp;Hexadecimal:</source>
+        <translation>&amp;Hexadezimal:</translation>
+    </message>
+    <message>
+        <source>Highlight Iden&amp;tifiers</source>
+        <translation>Bezeichner &amp;hervorheben</translation>
+    </message>
+    <message>
+        <source>First Symbol CharSet</source>
+        <translation>Zeichensatz des ersten Zeichens</translation>
+    </message>
+    <message>
+        <source>Other Symbols CharSet</source>
+        <translation>Zeichensatz der übrigen Zeichen</translation>
+    </message>
+    <message>
+        <source>First Symbol CharSet:</source>
+        <translation>Zeichensatz des ersten Zeichens:</translation>
+    </message>
+    <message>
+        <source>Other Symbols CharSet:</source>
+        <translation>Zeichensatz der übrigen Zeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;CharSet:</source>
+        <translation>&amp;Zeichensatz:</translation>
+    </message>
+    <message>
+        <source>Highlight &amp;Keywords:</source>
+        <translation>Schlüssel&amp;wörter hervorheben:</translation>
+    </message>
+    <message>
+        <source> Sets: </source>
+        <translation> Gruppen: </translation>
+    </message>
+    <message>
+        <source>Keyword sets</source>
+        <translation>Schlüsselwortgruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>Set:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove keyword set &apos;%1&apos;?</source>
+        <translation>Möchten Sie die Schlüsselwortgruppe &apos;%1&apos; wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source> Current Keywords Set: </source>
+        <translation> Aktuelle Schlüsselwortgruppe: </translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <source>Ad&amp;d</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Entfe&amp;rnen</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
+        <translation>Bearbeite&amp;n</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Keyword:</source>
+        <translation>&amp;Schlüsselwort:</translation>
+    </message>
+    <message>
+        <source>Load keywords</source>
+        <translation>Schlüsselwörter laden</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save keywords</source>
+        <translation>Schlüsselwörter speichern</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TTokenListEditor</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
 </TS>

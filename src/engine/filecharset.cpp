@@ -8,13 +8,14 @@
 #include "engine/encoding.h"
 #include "engine/utf8.h"
 #include "engine/vrelerror.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
 TCharsetConverter::TCharsetConverter(const std::string& to, const std::string& from)
     : cd_(iconv_open(to.c_str(), from.c_str())) {
   if (cd_ == reinterpret_cast<iconv_t>(-1))
-    throw EVrelError("Cannot convert from " + from + " to " + to);
+    throw EVrelError(Arg(Translate("Engine", "Cannot convert from %1 to %2"), {from, to}));
 }
 
 TCharsetConverter::~TCharsetConverter() { iconv_close(cd_); }
@@ -77,8 +78,9 @@ std::string UnsavableMessage(int line, const std::string& character, const std::
   DecodeUtf8(character, 0, cp);
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-  return "Line " + std::to_string(line + 1) + " holds \"" + character + "\" (" + code +
-         "), which " + CharsetDisplayName(charset) + " cannot hold: the file was not saved.";
+  return Arg(Translate("Engine",
+                       "Line %1 holds \"%2\" (%3), which %4 cannot hold: the file was not saved."),
+             {std::to_string(line + 1), character, code, CharsetDisplayName(charset)});
 }
 
 namespace {

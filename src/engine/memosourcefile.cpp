@@ -18,6 +18,7 @@
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -105,7 +106,7 @@ void TCustomMemoSource::LoadFromStream(std::istream& in) {
     if (in.gcount() <= 0) break;
     decoder.Feed(std::string_view(chunk.data(), static_cast<size_t>(in.gcount())));
   }
-  if (in.bad()) throw platform::EFileError("Cannot read the stream");
+  if (in.bad()) throw platform::EFileError(Translate("Engine", "Cannot read the stream"));
   decoder.Finish();
   LoadLines(splitter);
   SetLoadedCharset(decoder);
@@ -253,7 +254,7 @@ void TCustomMemoSource::SaveInPieces(const std::function<void(std::string_view)>
 
 void TCustomMemoSource::SetFileCharset(const std::string& charset) {
   if (!charset.empty() && !CharsetKnown(charset))
-    throw EVrelError("The character set " + charset + " is not known");
+    throw EVrelError(Arg(Translate("Engine", "The character set %1 is not known"), {charset}));
   fileCharset_ = charset;
   if (!charset.empty()) encoding_ = enUtf8;
 }
@@ -298,7 +299,8 @@ void TCustomMemoSource::WriteFile(const std::string& fileName) {
   } catch (const platform::EFileError& e) {
     // The name shortened, so that the message box stays narrower than the screen.
     if (!e.Reason().empty())
-      throw EVrelError("Cannot save " + ShortenedPath(fileName) + ": " + e.Reason());
+      throw EVrelError(
+          Arg(Translate("Engine", "Cannot save %1: %2"), {ShortenedPath(fileName), e.Reason()}));
     throw EVrelError(e.what());
   }
 }

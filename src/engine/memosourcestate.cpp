@@ -10,6 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -146,8 +147,8 @@ void TCustomMemoSource::ClearText() {
 }
 
 void TCustomMemoSource::GotoLineDialog() {
-  TStoreDialog dialog{"GotoLine", "Go to line Number",
-                      "&Enter new line number:", std::to_string(CaretY() + 1)};
+  TStoreDialog dialog{"GotoLine", Translate("Engine", "Go to line Number"),
+                      Translate("Engine", "&Enter new line number:"), std::to_string(CaretY() + 1)};
   if (OnCreateDialog) OnCreateDialog(*this, dialog);
   std::string value = dialog.Value;
   if (!services_.Dialogs->InputQuery(dialog.Caption, dialog.Prompt, value)) return;
@@ -157,7 +158,7 @@ void TCustomMemoSource::GotoLineDialog() {
   int line = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), line);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw EVrelError("'" + value + "' is not a valid integer value");
+    throw EVrelError(Arg(Translate("Engine", "'%1' is not a valid integer value"), {value}));
   SetCaretPos(0, std::max(line, 1) - 1);
 }
 

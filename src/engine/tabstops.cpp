@@ -8,6 +8,7 @@
 #include "engine/stylenumbers.h"
 #include "engine/utf8.h"
 #include "engine/vrelerror.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -54,7 +55,7 @@ void TTabStops::SetText(const std::string& text) {
       int value = 0;
       if (!ParseStop(rest.substr(0, comma), value) || value <= 0 ||
           (!parsed.empty() && value <= parsed.back()))
-        throw EVrelError("Invalid Tab Rack");
+        throw EVrelError(Translate("Engine", "Invalid Tab Rack"));
       parsed.push_back(value);
       if (comma == std::string_view::npos) break;
       rest.remove_prefix(comma + 1);

@@ -1,6 +1,8 @@
 // HTML colour codes and custom colour slots.
 #include "palettes/colorcodes.h"
 
+#include "platform/translate.h"
+
 namespace quorel {
 
 namespace {
@@ -52,13 +54,13 @@ void NormaliseSlots(TSlotStrings& names, TSlotStrings& values) {
 std::string OrdinalSuffix(int n) {
   switch (n) {
     case 1:
-      return "st";
+      return QUOREL_TRANSLATE_NOOP("ColorPalette", "st");
     case 2:
-      return "nd";
+      return QUOREL_TRANSLATE_NOOP("ColorPalette", "nd");
     case 3:
-      return "rd";
+      return QUOREL_TRANSLATE_NOOP("ColorPalette", "rd");
     default:
-      return "th";
+      return QUOREL_TRANSLATE_NOOP("ColorPalette", "th");
   }
 }
 

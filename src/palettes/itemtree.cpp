@@ -5,6 +5,7 @@
 
 #include "engine/pathtext.h"
 #include "engine/utf8.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -77,14 +78,20 @@ TItemsLoad ParseItemsFile(std::string_view bytes) {
 }
 
 std::string ItemsLoadMessage(const std::string& path, const TItemsLoad& load) {
+  const std::string groups = std::to_string(load.Tree.size());
   const std::string shown =
-      load.Tree.empty() ? "The palette is empty."
-                        : "The palette shows the " + std::to_string(load.Tree.size()) +
-                              (load.Tree.size() == 1 ? " group" : " groups") + " read before it.";
-  return "Unable to load the items file " + ShortenedPath(path) + ": line " +
-         std::to_string(load.FailedLine) + " is indented " + std::to_string(load.FailedDepth) +
-         " levels, the line before it " + std::to_string(load.LastDepth) +
-         ": a line may go at most one level deeper than the one before it. " + shown;
+      load.Tree.empty() ? Translate("ItemsPalette", "The palette is empty.")
+      : load.Tree.size() == 1
+          ? Arg(Translate("ItemsPalette", "The palette shows the %1 group read before it."),
+                {groups})
+          : Arg(Translate("ItemsPalette", "The palette shows the %1 groups read before it."),
+                {groups});
+  return Arg(Translate("ItemsPalette",
+                       "Unable to load the items file %1: line %2 is indented %3 levels, the line "
+                       "before it %4: a line may go at most one level deeper than the one before "
+                       "it. %5"),
+             {ShortenedPath(path), std::to_string(load.FailedLine),
+              std::to_string(load.FailedDepth), std::to_string(load.LastDepth), shown});
 }
 
 std::string WriteItemsFile(const TItemTree& tree) {

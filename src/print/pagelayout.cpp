@@ -6,6 +6,8 @@
 #include <charconv>
 #include <climits>
 
+#include "platform/translate.h"
+
 namespace quorel {
 
 namespace {
@@ -96,12 +98,12 @@ TCloneIndent CloneLeftIndent(bool viewHasLeftIndent, int viewLeftIndent, int pri
 }
 
 std::string PrintTitle(const std::string& fileName, bool selectionOnly) {
-  if (selectionOnly) return "<Selected block>";
-  return fileName.empty() ? "<Unknown>" : fileName;
+  if (selectionOnly) return Translate("Print", "<Selected block>");
+  return fileName.empty() ? Translate("Print", "<Unknown>") : fileName;
 }
 
 std::string PageHeaderText(int page, int pageCount) {
-  return "Page " + std::to_string(page) + "/" + std::to_string(pageCount);
+  return Arg(Translate("Print", "Page %1/%2"), {std::to_string(page), std::to_string(pageCount)});
 }
 
 int PageNumberLeft(int pageWidth, int textWidth, int textLength) {
@@ -110,11 +112,11 @@ int PageNumberLeft(int pageWidth, int textWidth, int textLength) {
 }
 
 std::string PrinterLine(const std::string& printerName) {
-  return "Printing on printer " + printerName;
+  return Arg(Translate("Print", "Printing on printer %1"), {printerName});
 }
 
 std::string ProgressLine(int page, const std::string& pageCount) {
-  return "Printing page " + std::to_string(page) + " from " + pageCount;
+  return Arg(Translate("Print", "Printing page %1 from %2"), {std::to_string(page), pageCount});
 }
 
 }  // namespace quorel

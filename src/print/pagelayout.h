@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/translate.h"
+
 namespace quorel {
 
 // Blank paper at each edge of a page, in printer pixels.
@@ -102,8 +104,11 @@ int PageNumberLeft(int pageWidth, int textWidth, int textLength);
 // The progress window's lines.
 std::string PrinterLine(const std::string& printerName);           // "Printing on printer %s"
 std::string ProgressLine(int page, const std::string& pageCount);  // "Printing page %d from %s"
-inline constexpr const char* kSearchingPrinters = "Searching printers ...";
-inline constexpr const char* kCalculatingPages = "Printing pages:    calculation ...";
+// Shown translated (context "Print").
+inline constexpr const char* kSearchingPrinters =
+    QUOREL_TRANSLATE_NOOP("Print", "Searching printers ...");
+inline constexpr const char* kCalculatingPages =
+    QUOREL_TRANSLATE_NOOP("Print", "Printing pages:    calculation ...");
 inline constexpr const char* kUnknownPageCount = " ... ";
 // The progress bar moves four steps a page.
 inline constexpr int kStepsPerPage = 4;

@@ -13,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/safewrite.h"
 #include "platform/scratchfile.h"
+#include "platform/translate.h"
 #include "richtext/colouredlines.h"
 #include "richtext/exportblocks.h"
 #include "richtext/htmlexporter.h"
@@ -554,7 +555,8 @@ template <class TExporter>
 void ExportFile(const TExportSource& source, const std::string& fileName) {
   platform::IFileSystem& files = *source.Store->Services().Files;
   if (files.IsFile(fileName) && files.IsReadOnly(fileName))
-    throw platform::EFileError("Cannot create file " + fileName + ": it is read only");
+    throw platform::EFileError(
+        Arg(Translate("RichText", "Cannot create file %1: it is read only"), {fileName}));
   platform::SafeWriteFilePieces(files, fileName,
                                 [&](const platform::IFileSystem::TPieceWriter& write) {
                                   std::string out;

@@ -9,6 +9,7 @@
 #include "engine/utf8.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 #include "search/searchlines.h"
 
 namespace quorel {
@@ -61,11 +62,11 @@ TMemoSearch::TMemoSearch(TCustomMemoSource& store, TSearchOptions& options,
     : store_(store), options_(options), dialogs_(dialogs) {}
 
 std::string TMemoSearch::NotFoundMessage(const std::string& text) {
-  return "Search string '" + DoubleAmpersands(text) + "' not found";
+  return Arg(Translate("Search", "Search string '%1' not found"), {DoubleAmpersands(text)});
 }
 
 std::string TMemoSearch::PromptMessage(const std::string& text) {
-  return "Replace this occurence of '" + DoubleAmpersands(text) + "'?";
+  return Arg(Translate("Search", "Replace this occurence of '%1'?"), {DoubleAmpersands(text)});
 }
 
 std::string TMemoSearch::PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
@@ -197,7 +198,7 @@ bool TMemoSearch::FindNext() {
   TSearchOptions& o = options_;
   const bool inSelection = o.Scope() == ssSelectedText;
   if (inSelection && SelectionEmpty(store_)) {
-    if (o.FirstSearch()) RaiseUnlessHandled(kInvalidBlock);
+    if (o.FirstSearch()) RaiseUnlessHandled(Translate("Search", kInvalidBlock));
     return false;
   }
   if (o.WholeWordsOnly() && !o.RegularExpr()) {
@@ -209,7 +210,7 @@ bool TMemoSearch::FindNext() {
       o.SetWholeWordsOnly(false);
   }
   if (inSelection && o.FirstSearch() && o.Origin() == soFromCursor && !CaretInSelection(store_)) {
-    RaiseUnlessHandled(kCursorOutsideBlock);
+    RaiseUnlessHandled(Translate("Search", kCursorOutsideBlock));
     return false;
   }
 

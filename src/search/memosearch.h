@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/memosource.h"
+#include "platform/translate.h"
 #include "search/linesearch.h"
 #include "search/replacement.h"
 #include "search/searchoptions.h"
@@ -74,9 +75,11 @@ class TMemoSearch {
   // when the options use no such pattern. The dialogs ask before they close.
   static std::string PerlPatternProblem(const TSearchOptions& options, TEncoding encoding,
                                         bool replacing);
-  static constexpr const char* kInvalidBlock = "Tried to search marked block but it is invalid";
-  static constexpr const char* kCursorOutsideBlock =
-      "Tried to search marked block from cursor but cursor is outside block";
+  // Shown translated (context "Search"); the constants stay English.
+  static constexpr const char* kInvalidBlock =
+      QUOREL_TRANSLATE_NOOP("Search", "Tried to search marked block but it is invalid");
+  static constexpr const char* kCursorOutsideBlock = QUOREL_TRANSLATE_NOOP(
+      "Search", "Tried to search marked block from cursor but cursor is outside block");
 
  private:
   // A match in columns of line Y.

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/translate.h"
+
 namespace quorel {
 
 // The syntaxes a pattern can be written in. The classic one is the default wherever no choice
@@ -24,7 +26,9 @@ class IPatternMatcher {
 // The message of a search stopped because its pattern needed too much work on one line: the
 // same whichever syntax the pattern is written in.
 inline std::string TooMuchWorkMessage(const std::string& pattern) {
-  return "The pattern " + pattern + " needs too much work on one line; the search was stopped";
+  return Arg(
+      Translate("Search", "The pattern %1 needs too much work on one line; the search was stopped"),
+      {pattern});
 }
 
 }  // namespace quorel

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/utf8.h"
+#include "platform/translate.h"
 #include "search/cp1252tables.h"
 #include "search/regexpr.h"
 #include "search/utf8text.h"
@@ -18,7 +19,7 @@ namespace {
 std::string ErrorText(int code) {
   PCRE2_UCHAR buffer[256];
   if (pcre2_get_error_message(code, buffer, sizeof buffer) < 0)
-    return "error " + std::to_string(code);
+    return Arg(Translate("Search", "error %1"), {std::to_string(code)});
   return reinterpret_cast<const char*>(buffer);
 }
 
@@ -46,8 +47,8 @@ TPcreMatcher::TPcreMatcher(std::string pattern, bool caseSensitive, TEncoding en
   if (!code_) {
     const std::string_view before = std::string_view(pattern_).substr(0, errorOffset);
     const size_t position = utf8_ ? CountUtf8Chars(before) : before.size();
-    throw EVrelError(pattern_ + " is invalid at (" + std::to_string(position + 1) +
-                     "): " + ErrorText(error));
+    throw EVrelError(Arg(Translate("Search", "%1 is invalid at (%2): %3"),
+                         {pattern_, std::to_string(position + 1), ErrorText(error)}));
   }
   pcre2_pattern_info(code_, PCRE2_INFO_CAPTURECOUNT, &groupCount_);
   // Without a JIT (or on a machine it does not support) the interpreter does the same work.
@@ -97,7 +98,8 @@ bool TPcreMatcher::Match(std::string_view text, size_t offset) {
   if (rc >= 0) return true;
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (IsTooMuchWork(rc)) throw ERegExprTooComplex(TooMuchWorkMessage(pattern_));
-  throw EVrelError("The pattern " + pattern_ + " cannot be matched: " + ErrorText(rc));
+  throw EVrelError(
+      Arg(Translate("Search", "The pattern %1 cannot be matched: %2"), {pattern_, ErrorText(rc)}));
 }
 
 // In UTF-8 text a match may only start where a character does.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/utf8.h"
+#include "platform/translate.h"
 #include "search/utf8text.h"
 
 namespace quorel {
@@ -68,7 +69,8 @@ bool TRegExpr::InClass(const TElement& e, int32_t c) {
 
 void TRegExpr::Fail(size_t at) const {
   const size_t position = utf8_ ? CountUtf8Chars(std::string_view(pattern_).substr(0, at)) : at;
-  throw EVrelError(pattern_ + " is invalid mask at (" + std::to_string(position + 1) + ")");
+  throw EVrelError(Arg(Translate("Search", "%1 is invalid mask at (%2)"),
+                       {pattern_, std::to_string(position + 1)}));
 }
 
 void TRegExpr::Add(TKind kind, int32_t c) {

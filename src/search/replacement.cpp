@@ -2,6 +2,7 @@
 #include "search/replacement.h"
 
 #include "engine/vrelerror.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -31,8 +32,9 @@ TReplacement::TReplacement(std::string_view text, int groupCount,
     } else if (next == '{') {
       const size_t close = text.find('}', dollar + 2);
       if (close == std::string_view::npos)
-        throw EVrelError("The replacement has a \"${\" without its \"}\" at (" +
-                         std::to_string(dollar + 1) + ")");
+        throw EVrelError(
+            Arg(Translate("Search", "The replacement has a \"${\" without its \"}\" at (%1)"),
+                {std::to_string(dollar + 1)}));
       const std::string name(text.substr(dollar + 2, close - dollar - 2));
       const std::string_view reference = text.substr(dollar, close - dollar + 1);
       bool number = !name.empty() && name.size() <= 5;
@@ -56,8 +58,8 @@ void TReplacement::AddText(std::string_view text) {
 
 void TReplacement::AddGroup(int n, std::string_view reference, int groupCount) {
   if (n < 0 || n > groupCount)
-    throw EVrelError("The replacement's " + std::string(reference) +
-                     " names no group of the pattern");
+    throw EVrelError(Arg(Translate("Search", "The replacement's %1 names no group of the pattern"),
+                         {reference}));
   pieces_.push_back({"", n});
 }
 

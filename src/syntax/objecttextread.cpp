@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/vrelerror.h"
+#include "platform/translate.h"
 #include "syntax/objecttext.h"
 #include "syntax/schemevalues.h"
 
@@ -29,7 +30,8 @@ class TLexer {
   int Line() const { return tokenLine_; }
 
   [[noreturn]] void Error(const std::string& message) const {
-    throw EVrelError(message + " on line " + std::to_string(tokenLine_));
+    throw EVrelError(
+        Arg(Translate("SyntaxScheme", "%1 on line %2"), {message, std::to_string(tokenLine_)}));
   }
 
   bool Is(char c) const { return kind_ == lxChar && char_ == c; }
@@ -41,21 +43,21 @@ class TLexer {
     if (kind_ == kind) return;
     switch (kind) {
       case lxSymbol:
-        Error("Identifier expected");
+        Error(Translate("SyntaxScheme", "Identifier expected"));
       case lxString:
-        Error("String expected");
+        Error(Translate("SyntaxScheme", "String expected"));
       case lxInteger:
       case lxFloat:
-        Error("Number expected");
+        Error(Translate("SyntaxScheme", "Number expected"));
       default:
-        Error("Invalid property value");
+        Error(Translate("SyntaxScheme", "Invalid property value"));
     }
   }
   void CheckChar(char c) const {
-    if (!Is(c)) Error(std::string("''") + c + "'' expected");
+    if (!Is(c)) Error(Arg(Translate("SyntaxScheme", "''%1'' expected"), {std::string(1, c)}));
   }
   void CheckSymbol(std::string_view word) const {
-    if (!SymbolIs(word)) Error(std::string(word) + " expected");
+    if (!SymbolIs(word)) Error(Arg(Translate("SyntaxScheme", "%1 expected"), {word}));
   }
 
   void Next() {
@@ -105,14 +107,14 @@ class TLexer {
     std::string bytes;
     for (;;) {
       SkipBlanks();
-      if (pos_ >= text_.size()) Error("Invalid binary value");
+      if (pos_ >= text_.size()) Error(Translate("SyntaxScheme", "Invalid binary value"));
       if (text_[pos_] == '}') {
         ++pos_;
         Next();
         return bytes;
       }
       if (pos_ + 1 >= text_.size() || !IsHexDigit(text_[pos_]) || !IsHexDigit(text_[pos_ + 1]))
-        Error("Invalid binary value");
+        Error(Translate("SyntaxScheme", "Invalid binary value"));
       bytes.push_back(static_cast<char>(HexValue(text_[pos_]) * 16 + HexValue(text_[pos_ + 1])));
       pos_ += 2;
     }
@@ -147,15 +149,16 @@ class TLexer {
                  static_cast<uint32_t>(hex ? HexValue(text_[pos_]) : text_[pos_] - '0');
           ++pos_;
           // A code beyond one byte is no character of an 8-bit text.
-          if (++digits > 8 || code > 255) Error("Invalid string constant");
+          if (++digits > 8 || code > 255)
+            Error(Translate("SyntaxScheme", "Invalid string constant"));
         }
-        if (digits == 0) Error("Invalid string constant");
+        if (digits == 0) Error(Translate("SyntaxScheme", "Invalid string constant"));
         token_.push_back(static_cast<char>(code));
       } else if (c == '\'') {
         ++pos_;
         for (;;) {
           if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r')
-            Error("Invalid string constant");
+            Error(Translate("SyntaxScheme", "Invalid string constant"));
           if (text_[pos_] == '\'') {
             ++pos_;
             if (pos_ >= text_.size() || text_[pos_] != '\'') break;
@@ -182,7 +185,7 @@ class TTreeReader {
   explicit TTreeReader(std::string_view text) : lex_(text) {}
 
   TTextObject Object(int depth) {
-    if (depth > kMaxDepth) lex_.Error("Invalid property value");
+    if (depth > kMaxDepth) lex_.Error(Translate("SyntaxScheme", "Invalid property value"));
     TTextObject object;
     if (lex_.SymbolIs("inherited"))
       object.Inherited = true;
@@ -238,7 +241,7 @@ class TTreeReader {
   }
 
   TTextValue Value(int depth) {
-    if (depth > kMaxDepth) lex_.Error("Invalid property value");
+    if (depth > kMaxDepth) lex_.Error(Translate("SyntaxScheme", "Invalid property value"));
     TTextValue v;
     v.Line = lex_.Line();
     switch (lex_.Kind()) {
@@ -274,7 +277,7 @@ class TTreeReader {
       case lxChar:
         break;
       case lxEnd:
-        lex_.Error("Invalid property value");
+        lex_.Error(Translate("SyntaxScheme", "Invalid property value"));
     }
     switch (lex_.Char()) {
       case '[':
@@ -323,7 +326,7 @@ class TTreeReader {
         lex_.Next();
         return v;
       default:
-        lex_.Error("Invalid property value");
+        lex_.Error(Translate("SyntaxScheme", "Invalid property value"));
     }
   }
 

@@ -8,6 +8,7 @@
 #include "platform/safewrite.h"
 #include "platform/services.h"
 #include "platform/shortenedpath.h"
+#include "platform/translate.h"
 #include "syntax/syntaxscheme.h"
 
 namespace quorel {
@@ -16,8 +17,10 @@ std::string ReadSchemeFileText(const std::string& fileName, platform::IFileSyste
   try {
     return files.ReadWholeFile(fileName);
   } catch (const platform::EFileError& e) {
-    throw EVrelError("Cannot open file " + ShortenedPath(fileName) + ": " +
-                     (e.Reason().empty() ? std::string("it cannot be read") : e.Reason()));
+    const std::string reason =
+        e.Reason().empty() ? Translate("SyntaxScheme", "it cannot be read") : e.Reason();
+    throw EVrelError(Arg(Translate("SyntaxScheme", "Cannot open file %1: %2"),
+                         {ShortenedPath(fileName), reason}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/translate.h"
 #include "syntax/objecttext.h"
 #include "syntax/schemefields.h"
 #include "syntax/schemefile.h"
@@ -246,7 +247,7 @@ void ApplyScheme(TSyntaxScheme& s, std::string_view name, const TTextValue& v) {
 }  // namespace
 
 std::string CantReadSchemeMessage(const std::string& fileName) {
-  return "Can't read syntax scheme from file \"" + fileName + "\".";
+  return Arg(Translate("SyntaxScheme", "Can't read syntax scheme from file \"%1\"."), {fileName});
 }
 
 void SchemeFromText(std::string_view text, TSyntaxScheme& scheme) {

@@ -5,6 +5,7 @@
 
 #include "engine/strings.h"
 #include "engine/vrelerror.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -46,8 +47,9 @@ TTextStyles TextStylesFromText(const std::string& text) {
     const std::string& line = lines[i];
     if (line.empty()) continue;
     auto bad = [&] {
-      return EVrelError("Not a colour scheme file: line " + std::to_string(i + 1) +
-                        " is not a style");
+      return EVrelError(
+          Arg(Translate("SyntaxScheme", "Not a colour scheme file: line %1 is not a style"),
+              {std::to_string(i + 1)}));
     };
     size_t equals = line.find('=');
     if (equals == std::string::npos || equals == 0) throw bad();
@@ -69,7 +71,8 @@ TTextStyles TextStylesFromText(const std::string& text) {
     s.UpperCase = upper != 0;
     styles.Items.push_back(s);
   }
-  if (styles.Items.empty()) throw EVrelError("Not a colour scheme file: it holds no styles");
+  if (styles.Items.empty())
+    throw EVrelError(Translate("SyntaxScheme", "Not a colour scheme file: it holds no styles"));
   return styles;
 }
 

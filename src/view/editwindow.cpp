@@ -66,8 +66,10 @@ void TEditWindow::StoreChanged(TCustomMemoSource& store) {
 void TEditWindow::ShowStatus() {
   TCustomMemoSource& store = memo_->MemoSource();
   status_[0]->setText(QString("%1: %2").arg(store.CaretY() + 1).arg(store.CaretCharColumn()));
-  status_[1]->setText(store.ReadOnly() ? "Read only" : store.Modified() ? "Modified" : "");
-  status_[2]->setText(store.OverwriteMode() ? "Overwrite" : "Insert");
+  status_[1]->setText(store.ReadOnly()   ? tr("Read only")
+                      : store.Modified() ? tr("Modified")
+                                         : QString());
+  status_[2]->setText(store.OverwriteMode() ? tr("Overwrite") : tr("Insert"));
 }
 
 QString TEditWindow::StatusText(int panel) const { return status_[panel]->text(); }

@@ -386,7 +386,7 @@ void TCustomVrelMemo::ScrollBy(int rows) { ScrollRows(rows); }
 void TCustomVrelMemo::ThumbMoved(int value, bool ended) {
   if (!options_.Contains(moShowScrollHint)) return;
   bool show = !ended;
-  std::string hint = "~Line~ " + std::to_string(value + 1);
+  std::string hint = tr("~Line~ %1").arg(value + 1).toStdString();
   if (OnVerticalScroll) OnVerticalScroll(*this, value, ended, show, hint);
   if (!show) {
     QToolTip::hideText();

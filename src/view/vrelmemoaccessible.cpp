@@ -1,5 +1,6 @@
 #include "view/vrelmemoaccessible.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
@@ -60,7 +61,7 @@ QString None(int* startOffset, int* endOffset) {
 // The accessible name of the view: its document's file name, or "Editor" for an unnamed one.
 QString DocumentName(TCustomVrelMemo& view) {
   const std::string& file = view.MemoSource().FileName();
-  if (file.empty()) return QStringLiteral("Editor");
+  if (file.empty()) return QCoreApplication::translate("quorel::TCustomVrelMemo", "Editor");
   return QFileInfo(QString::fromStdString(file)).fileName();
 }
 

@@ -36,10 +36,12 @@ void TCustomVrelMemo::InsertText(const std::string& text) {
 
 namespace {
 
-platform::TFileDialog ColourSchemeDialog(const char* title) {
+platform::TFileDialog ColourSchemeDialog(const QString& title) {
   platform::TFileDialog dialog;
-  dialog.Title = title;
-  dialog.Filters = {{"Color scheme (*.rgb)", "*.RGB"}};
+  dialog.Title = title.toStdString();
+  const QString description =
+      QCoreApplication::translate("quorel::TCustomVrelMemo", "Color scheme (*.rgb)");
+  dialog.Filters = {{description.toStdString(), "*.RGB"}};
   dialog.DefaultExt = ".RGB";
   return dialog;
 }
@@ -48,7 +50,7 @@ platform::TFileDialog ColourSchemeDialog(const char* title) {
 
 bool TCustomVrelMemo::LoadTextStyles() {
   const platform::TServices& services = store_->Services();
-  platform::TFileDialog dialog = ColourSchemeDialog("Load color styles");
+  platform::TFileDialog dialog = ColourSchemeDialog(tr("Load color styles"));
   if (!services.Dialogs->OpenFileDialog(dialog)) return false;
   try {
     // A style file is small; reading stops early on anything much bigger.
@@ -64,7 +66,7 @@ bool TCustomVrelMemo::LoadTextStyles() {
 
 bool TCustomVrelMemo::SaveTextStyles() {
   const platform::TServices& services = store_->Services();
-  platform::TFileDialog dialog = ColourSchemeDialog("Save color styles");
+  platform::TFileDialog dialog = ColourSchemeDialog(tr("Save color styles"));
   if (!services.Dialogs->SaveFileDialog(dialog)) return false;
   try {
     platform::SafeWriteFile(*services.Files, dialog.FileName, TextStylesToText(TextStyles));
@@ -335,16 +337,17 @@ void TCustomVrelMemo::contextMenuEvent(QContextMenuEvent* event) {
   }
   TCustomMemoSource& s = *store_;
   QMenu menu(this);
-  QAction* undo = menu.addAction("&Undo", [&] { s.Undo(); });
+  QAction* undo = menu.addAction(tr("&Undo"), [&] { s.Undo(); });
   undo->setEnabled(s.CanUndo());
   menu.addSeparator();
   bool writable = !s.ReadOnly();
-  menu.addAction("Cu&t", [&] { CutToClipboard(); })->setEnabled(s.HasSelection() && writable);
-  menu.addAction("&Copy", [&] { CopyToClipboard(); })->setEnabled(s.HasSelection());
-  menu.addAction("&Paste", [&] { PasteFromClipboard(); })->setEnabled(writable && s.CanPaste());
-  menu.addAction("&Delete", [&] { s.DeleteSelection(); })->setEnabled(s.HasSelection() && writable);
+  menu.addAction(tr("Cu&t"), [&] { CutToClipboard(); })->setEnabled(s.HasSelection() && writable);
+  menu.addAction(tr("&Copy"), [&] { CopyToClipboard(); })->setEnabled(s.HasSelection());
+  menu.addAction(tr("&Paste"), [&] { PasteFromClipboard(); })->setEnabled(writable && s.CanPaste());
+  menu.addAction(tr("&Delete"), [&] { s.DeleteSelection(); })
+      ->setEnabled(s.HasSelection() && writable);
   menu.addSeparator();
-  menu.addAction("Se&lect All", [&] { s.SelectAll(); });
+  menu.addAction(tr("Se&lect All"), [&] { s.SelectAll(); });
   menu.exec(event->globalPos());
 }
 

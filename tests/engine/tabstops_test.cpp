@@ -5,6 +5,7 @@
 
 #include "engine/memosource.h"
 #include "engine/vrelerror.h"
+#include "support/fakecatalogue.h"
 
 namespace quorel {
 namespace {
@@ -178,6 +179,33 @@ TEST(StoreProperties, TabStopsOnTheStore) {
   EXPECT_EQ(store.LineLength(0), 5);
   EXPECT_THROW(store.SetTabStops("8,4"), EVrelError);
   EXPECT_EQ(store.TabStops(), "4");
+}
+
+TEST(StoreProperties, BuiltInTemplatesAndTabErrorsInTheUsersLanguage) {
+  test::TFakeCatalogue german({{{"CodeTemplates", "for loop"}, "for-Schleife"},
+                               {{"Engine", "Invalid Tab Rack"}, "Ungültige Tabulatoren"}});
+  TMemoSource store;
+  store.SetTemplatesType("JavaScript");
+  const TMemoCodeTemplates& templates = store.CodeTemplates();
+  auto named = [&](const std::string& name) {
+    for (const TMemoCodeTemplate& t : templates)
+      if (t.Name == name) return t;
+    ADD_FAILURE() << "no template " << name;
+    return TMemoCodeTemplate{};
+  };
+  // The description is shown translated; the name typed and the code inserted are not.
+  EXPECT_EQ(named("for").Description, "for-Schleife");
+  EXPECT_EQ(named("for").Code, "for (let i = 0; i < |; i++) {\r\n}");
+  // A description the catalogue lacks stays English.
+  EXPECT_EQ(named("forof").Description, "for of loop");
+  EXPECT_EQ(store.TemplatesType(), "JavaScript");
+  try {
+    store.SetTabStops("5,3");
+    ADD_FAILURE() << "took decreasing tab stops";
+  } catch (const EVrelError& e) {
+    EXPECT_STREQ(e.what(), "Ungültige Tabulatoren");
+  }
+  EXPECT_EQ(store.TabStops(), "9,17");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/fakecatalogue.h"
+
 namespace quorel {
 namespace {
 
@@ -105,6 +107,19 @@ TEST(CustomColorsBranch, SavedLoadedAndRebuiltItAppearsOnce) {
   RebuildCustomColorsBranch(nested, names, values);
   EXPECT_TRUE(nested[0].Children.empty());
   EXPECT_EQ(nested.size(), 3u);
+}
+
+TEST(ItemsFile, TheLoadMessageIsShownInTheUsersLanguage) {
+  test::TFakeCatalogue german({
+      {{"ItemsPalette",
+        "Unable to load the items file %1: line %2 is indented %3 levels, the line before it %4: "
+        "a line may go at most one level deeper than the one before it. %5"},
+       "%1, Zeile %2: %3 Ebenen nach %4. %5"},
+      {{"ItemsPalette", "The palette shows the %1 groups read before it."}, "%1 Gruppen."},
+  });
+  TItemsLoad load = ParseItemsFile("A\r\nB\r\nC\r\n\t\t\tD\r\n");
+  ASSERT_FALSE(load.Ok);
+  EXPECT_EQ(ItemsLoadMessage("Items.txt", load), "Items.txt, Zeile 4: 3 Ebenen nach 0. 2 Gruppen.");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fakecatalogue.h"
+
 namespace quorel {
 namespace {
 
@@ -161,6 +163,20 @@ TEST(PageLayout, TitlesAndLines) {
   EXPECT_EQ(ProgressLine(2, "7"), "Printing page 2 from 7");
   // "Page 3/3" 80 pixels wide: 10 pixels a character, so it starts 90 from the right edge.
   EXPECT_EQ(PageNumberLeft(1000, 80, 8), 910);
+}
+
+TEST(JobTexts, ShownInTheUsersLanguageAFileNameAsItIs) {
+  test::TFakeCatalogue german({
+      {{"Print", "<Unknown>"}, "<Unbekannt>"},
+      {{"Print", "Page %1/%2"}, "Seite %1 von %2"},
+      {{"Print", "Printing page %1 from %2"}, "%2 Seiten: Seite %1 wird gedruckt"},
+  });
+  EXPECT_EQ(PrintTitle("", false), "<Unbekannt>");
+  EXPECT_EQ(PrintTitle("index.html", false), "index.html");
+  EXPECT_EQ(PageHeaderText(2, 7), "Seite 2 von 7");
+  EXPECT_EQ(ProgressLine(2, "7"), "7 Seiten: Seite 2 wird gedruckt");
+  // A text the catalogue lacks stays English.
+  EXPECT_EQ(PrinterLine("Laser"), "Printing on printer Laser");
 }
 
 }  // namespace

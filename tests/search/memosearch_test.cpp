@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/memosource.h"
+#include "support/fakecatalogue.h"
 #include "support/scripteddialogs.h"
 #include "support/searchfixture.h"
 #include "support/storehelpers.h"
@@ -420,6 +421,37 @@ TEST_F(SearchFixture, FillOptionsTakesWordAtCaretAndScopeFromSelection) {
   store.SetSelection(stStream, 0, 0, 5, 0);
   search.FillOptions();
   EXPECT_EQ(options.Scope(), ssGlobal);
+}
+
+TEST_F(SearchFixture, MessagesAreShownInTheUsersLanguageWithTheirPartsInItsOrder) {
+  test::TFakeCatalogue german({
+      {{"Search", "Search string '%1' not found"}, "Suchtext '%1' nicht gefunden"},
+      {{"Search", "%1 is invalid mask at (%2)"}, "An (%2) ist die Maske %1 ungültig"},
+      {{"Search", TMemoSearch::kInvalidBlock}, "Der markierte Block ist ungültig"},
+      {{"Search", "The replacement's %1 names no group of the pattern"}, "%1: keine Gruppe"},
+  });
+  Load(store, "abc");
+  Find("a&b");
+  options.SetRegularExpr(true);
+  Find("a**");
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Suchtext 'a&&b' nicht gefunden",
+                                                      "An (3) ist die Maske a** ungültig"}));
+  // The constant stays English; what is raised is translated.
+  options.SetRegularExpr(false);
+  options.SetScope(ssSelectedText);
+  options.SetTextToFind("b");
+  try {
+    search.StartSearch();
+    ADD_FAILURE() << "searched a block that is not there";
+  } catch (const EVrelError& e) {
+    EXPECT_STREQ(e.what(), "Der markierte Block ist ungültig");
+  }
+  EXPECT_STREQ(TMemoSearch::kInvalidBlock, "Tried to search marked block but it is invalid");
+  options.SetRegularExpr(true);
+  options.SetPerlRegExpr(true);
+  options.SetTextToFind("(a)");
+  options.SetReplaceWith("$2");
+  EXPECT_EQ(TMemoSearch::PerlPatternProblem(options, enUtf8, true), "$2: keine Gruppe");
 }
 
 }  // namespace

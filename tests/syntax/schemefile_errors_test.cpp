@@ -6,6 +6,7 @@
 
 #include "engine/vrelerror.h"
 #include "platform/services.h"
+#include "support/fakecatalogue.h"
 #include "support/faultyfilesystem.h"
 #include "support/golden.h"
 #include "support/scripteddialogs.h"
@@ -14,6 +15,7 @@
 #include "syntax/schemefile.h"
 #include "syntax/syntaxparser.h"
 #include "syntax/syntaxscheme.h"
+#include "syntax/textstylefile.h"
 
 namespace quorel {
 namespace {
@@ -143,6 +145,25 @@ TEST(MalformedSchemeText, DamagedFilesGiveAMessageOrAScheme) {
     if (!message.empty()) {
       EXPECT_NE(message.find(" on line "), std::string::npos) << message;
     }
+  }
+}
+
+TEST(MalformedSchemeText, ReadErrorsAreShownInTheUsersLanguage) {
+  test::TFakeCatalogue german(
+      {{{"SyntaxScheme", "%1 on line %2"}, "Zeile %2: %1"},
+       {{"SyntaxScheme", "%1 expected"}, "%1 erwartet"},
+       {{"SyntaxScheme", "Not a colour scheme file: line %1 is not a style"},
+        "Zeile %1: kein Stil"}});
+  // The word the reader expects is the file's keyword, never translated.
+  EXPECT_EQ(ReadError(""), "Zeile 1: object erwartet");
+  // A message the catalogue lacks stays English inside the translated frame.
+  EXPECT_EQ(ReadError("object TPersHolder\r\n  P.Name = ;\r\nend\r\n"),
+            "Zeile 2: Invalid property value");
+  try {
+    TextStylesFromText("Whitespace=Courier New,10\r\n");
+    ADD_FAILURE() << "read a style without its fields";
+  } catch (const EVrelError& e) {
+    EXPECT_STREQ(e.what(), "Zeile 1: kein Stil");
   }
 }
 

@@ -1,6 +1,7 @@
 // The hyperlink dialog.
 #include "imagemap/ui/hyperprop.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,23 +13,26 @@ namespace quorel {
 THyperProp1::THyperProp1(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle("Hyperlink Properties");
+  setWindowTitle(QCoreApplication::translate("ImageMap", "Hyperlink Properties"));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Edit1 = new QLineEdit(this);
   Edit2 = new QLineEdit(this);
   Edit1->setMinimumWidth(300);
-  auto* link = new QLabel("Please enter the hyperlink for this area.", this);
+  auto* link = new QLabel(
+      QCoreApplication::translate("ImageMap", "Please enter the hyperlink for this area."), this);
   platform::SetCaption(link, Edit1);
-  auto* alternate = new QLabel("Please enter an Alternate Text for this link.", this);
+  auto* alternate = new QLabel(
+      QCoreApplication::translate("ImageMap", "Please enter an Alternate Text for this link."),
+      this);
   platform::SetCaption(alternate, Edit2);
   layout->addWidget(link);
   layout->addWidget(Edit1);
   layout->addWidget(alternate);
   layout->addWidget(Edit2);
   auto* buttons = new QHBoxLayout;
-  Button1 = new QPushButton("OK", this);
-  Button2 = new QPushButton("Cancel", this);
+  Button1 = new QPushButton(QCoreApplication::translate("ImageMap", "OK"), this);
+  Button2 = new QPushButton(QCoreApplication::translate("ImageMap", "Cancel"), this);
   buttons->addStretch(1);
   buttons->addWidget(Button1);
   buttons->addWidget(Button2);

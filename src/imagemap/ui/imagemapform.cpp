@@ -2,6 +2,7 @@
 #include "imagemap/ui/imagemapform.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -76,20 +77,23 @@ bool TMapPicture::event(QEvent* event) {
 
 TImageMap::TImageMap(QWidget* parent, const platform::TServices& services, TImageMapOwner owner)
     : QWidget(parent, Qt::Window), services_(services), owner_(std::move(owner)) {
-  setWindowTitle("Image Map Creator");
+  setWindowTitle(QCoreApplication::translate("ImageMap", "Image Map Creator"));
   platform::CloseOnEscape(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   ToolBar1 = new QToolBar(this);
   ToolBar1->setIconSize(QSize(16, 16));
-  ToolButton1 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), "Open");
-  ToolButton1->setToolTip("Open an Image to Use as an Image Map");
-  ToolButton2 =
-      ToolBar1->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Create Code");
-  ToolButton2->setToolTip("Create Image Map Code");
-  ToolButton5 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), "Close");
-  ToolButton5->setToolTip("Close Image Map Creator");
+  ToolButton1 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
+                                    QCoreApplication::translate("ImageMap", "Open"));
+  ToolButton1->setToolTip(
+      QCoreApplication::translate("ImageMap", "Open an Image to Use as an Image Map"));
+  ToolButton2 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                    QCoreApplication::translate("ImageMap", "Create Code"));
+  ToolButton2->setToolTip(QCoreApplication::translate("ImageMap", "Create Image Map Code"));
+  ToolButton5 = ToolBar1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                    QCoreApplication::translate("ImageMap", "Close"));
+  ToolButton5->setToolTip(QCoreApplication::translate("ImageMap", "Close Image Map Creator"));
   connect(ToolButton1, &QAction::triggered, this, [this] { ToolButton1Click(); });
   connect(ToolButton2, &QAction::triggered, this, [this] { ToolButton2Click(); });
   connect(ToolButton5, &QAction::triggered, this, [this] { ToolButton5Click(); });
@@ -105,8 +109,8 @@ TImageMap::TImageMap(QWidget* parent, const platform::TServices& services, TImag
   layout->addWidget(ToolBar1);
   layout->addWidget(Panel1, 1);
   PopupMenu1 = new QMenu(this);
-  EditHyperlink1 = PopupMenu1->addAction("Edit Hyperlink");
-  Delete1 = PopupMenu1->addAction("Delete");
+  EditHyperlink1 = PopupMenu1->addAction(QCoreApplication::translate("ImageMap", "Edit Hyperlink"));
+  Delete1 = PopupMenu1->addAction(QCoreApplication::translate("ImageMap", "Delete"));
   PopupMenu1->setDefaultAction(EditHyperlink1);
   connect(EditHyperlink1, &QAction::triggered, this, [this] { EditHyperlink1Click(); });
   connect(Delete1, &QAction::triggered, this, [this] { Delete1Click(); });
@@ -116,7 +120,7 @@ TImageMap::TImageMap(QWidget* parent, const platform::TServices& services, TImag
   HyperProp1 = std::make_unique<THyperProp1>(this);
   Form4 = std::make_unique<TForm4>(owner_.MainWindow, services_, owner_.Parser, *owner_.View,
                                    owner_.ClipboardFilled);
-  OpenDialog1.Title = "Open";
+  OpenDialog1.Title = QCoreApplication::translate("ImageMap", "Open").toStdString();
   OpenDialog1.Filters = PictureFilters();
 }
 
@@ -169,7 +173,9 @@ bool TImageMap::OpenPicture(const std::string& path) {
     if (size.Width > 0 && !WithinDecodeLimit(size))
       Warn(OverDecodeLimitMessage(path, size));
     else
-      Warn("Unable to load the picture - \r\r" + ShortenedPath(path));
+      Warn(QCoreApplication::translate("ImageMap", "Unable to load the picture - \r\r%1")
+               .arg(QString::fromStdString(ShortenedPath(path)))
+               .toStdString());
     return false;
   }
   OpenDialog1.FileName = path;
@@ -245,8 +251,11 @@ void TImageMap::EditHyperlink1Click() {
 void TImageMap::ToolButton2Click() {
   do {
     MapName = "UserMap1";
-    if (!services_.Dialogs->InputQuery("Map Name", "Please enter a unique name for your map.",
-                                       MapName))
+    if (!services_.Dialogs->InputQuery(
+            QCoreApplication::translate("ImageMap", "Map Name").toStdString(),
+            QCoreApplication::translate("ImageMap", "Please enter a unique name for your map.")
+                .toStdString(),
+            MapName))
       return;
   } while (MapName.empty());
   TImageTagOptions options = owner_.TagOptions ? owner_.TagOptions() : TImageTagOptions{};
@@ -262,9 +271,12 @@ void TImageMap::ToolButton2Click() {
 }
 
 void TImageMap::ToolButton5Click() {
-  if (services_.Dialogs->MessageBox(platform::mkConfirmation,
-                                    "Are you sure you wish to cancel the creation of this map?",
-                                    platform::mbOKCancel) != platform::mrOk)
+  if (services_.Dialogs->MessageBox(
+          platform::mkConfirmation,
+          QCoreApplication::translate("ImageMap",
+                                      "Are you sure you wish to cancel the creation of this map?")
+              .toStdString(),
+          platform::mbOKCancel) != platform::mrOk)
     return;
   CloseConfirmed = true;
   close();
@@ -272,9 +284,12 @@ void TImageMap::ToolButton5Click() {
 
 bool TImageMap::FormCloseQuery() {
   if (CloseConfirmed) return true;
-  return services_.Dialogs->MessageBox(platform::mkConfirmation,
-                                       "Are you sure you wish to cancel the creation of this map?",
-                                       platform::mbOKCancel) == platform::mrOk;
+  return services_.Dialogs->MessageBox(
+             platform::mkConfirmation,
+             QCoreApplication::translate(
+                 "ImageMap", "Are you sure you wish to cancel the creation of this map?")
+                 .toStdString(),
+             platform::mbOKCancel) == platform::mrOk;
 }
 
 void TImageMap::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // The map code window.
 #include "imagemap/ui/mapcodeform.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -16,7 +17,7 @@ TForm4::TForm4(QWidget* parent, const platform::TServices& services, TSyntaxPars
       MemoSource1(services),
       mainView_(mainView),
       clipboardFilled_(std::move(clipboardFilled)) {
-  setWindowTitle("Image Map Code");
+  setWindowTitle(QCoreApplication::translate("ImageMap", "Image Map Code"));
   setFixedSize(600, 300);
   MemoSource1.SetSyntaxParser(parser);
   VrelMemo1 = new TVrelMemo(this);
@@ -26,9 +27,10 @@ TForm4::TForm4(QWidget* parent, const platform::TServices& services, TSyntaxPars
   font.Name = "Courier New";
   font.Height = -13;
   VrelMemo1->SetFont(font);
-  CloseButton = new QPushButton("Close", this);
-  CopyButton = new QPushButton("Copy to clipboard", this);
-  InsertButton = new QPushButton("Insert at cursor position", this);
+  CloseButton = new QPushButton(QCoreApplication::translate("ImageMap", "Close"), this);
+  CopyButton = new QPushButton(QCoreApplication::translate("ImageMap", "Copy to clipboard"), this);
+  InsertButton =
+      new QPushButton(QCoreApplication::translate("ImageMap", "Insert at cursor position"), this);
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
   connect(CopyButton, &QPushButton::clicked, this, [this] { CopyClick(); });
   connect(InsertButton, &QPushButton::clicked, this, [this] { InsertClick(); });

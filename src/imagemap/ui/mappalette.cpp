@@ -2,6 +2,7 @@
 #include "imagemap/ui/mappalette.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -15,12 +16,16 @@ TMapPalette::TMapPalette(QWidget* parent, TImageMapModel& model)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       model_(model) {
-  setWindowTitle("Map Palette");
+  setWindowTitle(QCoreApplication::translate("ImageMap", "Map Palette"));
   resize(470, 300);
   ListView1 = new QTreeWidget(this);
   ListView1->setRootIsDecorated(false);
-  platform::SetSpokenName(ListView1, "Areas");
-  ListView1->setHeaderLabels({"HyperLink", "X", "Y", "Width", "Height"});
+  platform::SetSpokenName(ListView1, QCoreApplication::translate("ImageMap", "Areas"));
+  ListView1->setHeaderLabels({QCoreApplication::translate("ImageMap", "HyperLink"),
+                              QCoreApplication::translate("ImageMap", "X"),
+                              QCoreApplication::translate("ImageMap", "Y"),
+                              QCoreApplication::translate("ImageMap", "Width"),
+                              QCoreApplication::translate("ImageMap", "Height")});
   ListView1->header()->setSectionsClickable(false);
   ListView1->setColumnWidth(0, 250);
   for (int column = 1; column <= 4; ++column) ListView1->setColumnWidth(column, 52);
@@ -42,19 +47,22 @@ TMapPalette::TMapPalette(QWidget* parent, TImageMapModel& model)
   YValue = value();
   WidthValue = value();
   HeightValue = value();
-  PictureFile = new QLabel("None", this);
+  PictureFile = new QLabel(QCoreApplication::translate("ImageMap", "None"), this);
   PictureFile->setWordWrap(true);
   PictureFile->setTextFormat(Qt::PlainText);  // ampersands as typed
   auto* readouts = new QGridLayout;
-  readouts->addWidget(new QLabel("X (Horizontal)", this), 0, 0);
+  readouts->addWidget(new QLabel(QCoreApplication::translate("ImageMap", "X (Horizontal)"), this),
+                      0, 0);
   readouts->addWidget(XValue, 0, 1);
-  readouts->addWidget(new QLabel("Y (Vertical)", this), 1, 0);
+  readouts->addWidget(new QLabel(QCoreApplication::translate("ImageMap", "Y (Vertical)"), this), 1,
+                      0);
   readouts->addWidget(YValue, 1, 1);
-  readouts->addWidget(new QLabel("Width", this), 0, 2);
+  readouts->addWidget(new QLabel(QCoreApplication::translate("ImageMap", "Width"), this), 0, 2);
   readouts->addWidget(WidthValue, 0, 3);
-  readouts->addWidget(new QLabel("Height", this), 1, 2);
+  readouts->addWidget(new QLabel(QCoreApplication::translate("ImageMap", "Height"), this), 1, 2);
   readouts->addWidget(HeightValue, 1, 3);
-  readouts->addWidget(new QLabel("Picture File:-", this), 2, 0);
+  readouts->addWidget(new QLabel(QCoreApplication::translate("ImageMap", "Picture File:-"), this),
+                      2, 0);
   readouts->addWidget(PictureFile, 3, 0, 1, 4);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
@@ -64,8 +72,8 @@ TMapPalette::TMapPalette(QWidget* parent, TImageMapModel& model)
   layout->addLayout(readouts);
   layout->addWidget(StatusBar1);
   PopupMenu1 = new QMenu(this);
-  EditHyperlink1 = PopupMenu1->addAction("Edit Hyperlink");
-  DeleteLink1 = PopupMenu1->addAction("Delete Link");
+  EditHyperlink1 = PopupMenu1->addAction(QCoreApplication::translate("ImageMap", "Edit Hyperlink"));
+  DeleteLink1 = PopupMenu1->addAction(QCoreApplication::translate("ImageMap", "Delete Link"));
   PopupMenu1->setDefaultAction(EditHyperlink1);
   connect(EditHyperlink1, &QAction::triggered, this, [this] { EditHyperlink1Click(); });
   connect(DeleteLink1, &QAction::triggered, this, [this] { DeleteLink1Click(); });
@@ -92,7 +100,8 @@ void TMapPalette::RefreshMapList() {
 }
 
 void TMapPalette::ListView1Change() {
-  StatusBar1->showMessage("Mapped Areas: " + QString::number(ListView1->topLevelItemCount()));
+  StatusBar1->showMessage(QCoreApplication::translate("ImageMap", "Mapped Areas: %1")
+                              .arg(ListView1->topLevelItemCount()));
 }
 
 void TMapPalette::ShowReadouts(const TMapReadouts& r) {

@@ -1,6 +1,7 @@
 // The picture dialogs' filters: every picture kind the program reads, then each kind.
 #pragma once
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -8,17 +9,22 @@
 namespace quorel {
 
 inline std::vector<platform::TFileFilter> PictureFilters() {
-  return {{"All (*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp)",
+  // The descriptions in the user's language; the patterns as they are.
+  auto text = [](const char* description) {
+    return QCoreApplication::translate("ImageMap", description).toStdString();
+  };
+  return {{text(QT_TRANSLATE_NOOP("ImageMap",
+                                  "All (*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp)")),
            "*.jpg;*.jpeg;*.gif;*.bmp;*.ico;*.emf;*.wmf;*.png;*.webp"},
-          {"JPEG Image File (*.jpg)", "*.jpg"},
-          {"JPEG Image File (*.jpeg)", "*.jpeg"},
-          {"Graphics Interchange Format (*.gif)", "*.gif"},
-          {"Bitmaps (*.bmp)", "*.bmp"},
-          {"Icons (*.ico)", "*.ico"},
-          {"Enhanced Metafiles (*.emf)", "*.emf"},
-          {"Metafiles (*.wmf)", "*.wmf"},
-          {"Portable Network Graphics (*.png)", "*.png"},
-          {"WebP Images (*.webp)", "*.webp"}};
+          {text(QT_TRANSLATE_NOOP("ImageMap", "JPEG Image File (*.jpg)")), "*.jpg"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "JPEG Image File (*.jpeg)")), "*.jpeg"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Graphics Interchange Format (*.gif)")), "*.gif"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Bitmaps (*.bmp)")), "*.bmp"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Icons (*.ico)")), "*.ico"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Enhanced Metafiles (*.emf)")), "*.emf"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Metafiles (*.wmf)")), "*.wmf"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "Portable Network Graphics (*.png)")), "*.png"},
+          {text(QT_TRANSLATE_NOOP("ImageMap", "WebP Images (*.webp)")), "*.webp"}};
 }
 
 }  // namespace quorel

@@ -2,6 +2,7 @@
 #include "palettes/ui/colorpalette.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ QLabel* ColouredLabel(const QString& text, const char* colour, QWidget* parent) 
 TColorSwatch::TColorSwatch(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
   setAlignment(Qt::AlignCenter);
   setFixedSize(64, 21);
-  setToolTip("Colour Representation of your Color");
+  setToolTip(QCoreApplication::translate("ColorPalette", "Colour Representation of your Color"));
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -61,7 +62,7 @@ TForm3::TForm3(QWidget* parent, const platform::TServices& services, TColorSlots
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       services_(services),
       owner_(std::move(owner)) {
-  setWindowTitle("Colors Palette");
+  setWindowTitle(QCoreApplication::translate("ColorPalette", "Colors Palette"));
   auto* layout = new QVBoxLayout(this);
   CreateMixer();
   CreateSlots();
@@ -81,12 +82,15 @@ void TForm3::CreateMixer() {
     QLineEdit** Value;
   };
   const TChannel channels[] = {
-      {"Red:", "red", "Slide to Adjust the amount of Red in the Color",
-       "Value of the amount of Red", &RedSB, &RedEdit},
-      {"Green:", "green", "Slide to Adjust the amount of Green in the Color",
-       "Value of the amount of Green", &GreenSB, &GreenEdit},
-      {"Blue:", "blue", "Slide to Adjust the amount of Blue in the Color",
-       "Value of the amount of Blue", &BlueSB, &BlueEdit},
+      {QT_TRANSLATE_NOOP("ColorPalette", "Red:"), "red",
+       QT_TRANSLATE_NOOP("ColorPalette", "Slide to Adjust the amount of Red in the Color"),
+       QT_TRANSLATE_NOOP("ColorPalette", "Value of the amount of Red"), &RedSB, &RedEdit},
+      {QT_TRANSLATE_NOOP("ColorPalette", "Green:"), "green",
+       QT_TRANSLATE_NOOP("ColorPalette", "Slide to Adjust the amount of Green in the Color"),
+       QT_TRANSLATE_NOOP("ColorPalette", "Value of the amount of Green"), &GreenSB, &GreenEdit},
+      {QT_TRANSLATE_NOOP("ColorPalette", "Blue:"), "blue",
+       QT_TRANSLATE_NOOP("ColorPalette", "Slide to Adjust the amount of Blue in the Color"),
+       QT_TRANSLATE_NOOP("ColorPalette", "Value of the amount of Blue"), &BlueSB, &BlueEdit},
   };
   for (int tag = 0; tag < 3; ++tag) {
     const TChannel& c = channels[tag];
@@ -95,18 +99,20 @@ void TForm3::CreateMixer() {
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setMinimumWidth(230);
-    slider->setToolTip(c.SliderHint);
+    slider->setToolTip(QCoreApplication::translate("ColorPalette", c.SliderHint));
     auto* value = new QLineEdit("0", this);
     value->setReadOnly(true);
     value->setFixedWidth(44);
     value->setAlignment(Qt::AlignRight);
     value->setStyleSheet(QString("background-color: %1; color: white;").arg(c.Colour));
-    value->setToolTip(c.ValueHint);
+    value->setToolTip(QCoreApplication::translate("ColorPalette", c.ValueHint));
     connect(slider, &QScrollBar::valueChanged, this, [this, tag] { RedSBChange(tag); });
-    QLabel* caption = ColouredLabel(c.Caption, c.Colour, this);
+    const QString channel = QCoreApplication::translate("ColorPalette", c.Caption);
+    QLabel* caption = ColouredLabel(channel, c.Colour, this);
     // The slider stands beside the caption; the value box is named after the same channel.
     platform::SetCaption(caption, slider);
-    platform::SetSpokenName(value, QString(c.Caption) + " value");
+    platform::SetSpokenName(value,
+                            QCoreApplication::translate("ColorPalette", "%1 value").arg(channel));
     mixer->addWidget(caption, tag, 0);
     mixer->addWidget(slider, tag, 1);
     mixer->addWidget(value, tag, 2);
@@ -117,14 +123,17 @@ void TForm3::CreateMixer() {
   ColorEdit = new QLineEdit(this);
   ColorEdit->setEnabled(false);
   ColorEdit->setFixedWidth(90);
-  ColorEdit->setToolTip("Visual Representation of your Colour");
+  ColorEdit->setToolTip(
+      QCoreApplication::translate("ColorPalette", "Visual Representation of your Colour"));
   Edit1 = new QLineEdit("#000000", this);
   Edit1->setReadOnly(true);
   Edit1->setFixedWidth(90);
-  Edit1->setToolTip("This is the Hexidecimal equivalent to your Color above");
-  auto* reference = new QLabel("Visual Reference:", this);
+  Edit1->setToolTip(QCoreApplication::translate(
+      "ColorPalette", "This is the Hexidecimal equivalent to your Color above"));
+  auto* reference =
+      new QLabel(QCoreApplication::translate("ColorPalette", "Visual Reference:"), this);
   platform::SetCaption(reference, ColorEdit);
-  auto* code = new QLabel("HTML Color Code:", this);
+  auto* code = new QLabel(QCoreApplication::translate("ColorPalette", "HTML Color Code:"), this);
   platform::SetCaption(code, Edit1);
   codes->addWidget(reference, 0, 0);
   codes->addWidget(ColorEdit, 1, 0);
@@ -132,14 +141,15 @@ void TForm3::CreateMixer() {
   codes->addWidget(Edit1, 3, 0);
   ColorsMemo1 = new QTextEdit(this);
   ColorsMemo1->setReadOnly(true);
-  platform::SetSpokenName(ColorsMemo1, "Colour sample");
+  platform::SetSpokenName(ColorsMemo1,
+                          QCoreApplication::translate("ColorPalette", "Colour sample"));
   ColorsMemo1->setFixedSize(150, 84);
   ColorsMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ColorsMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont times("Times New Roman");
   times.setPixelSize(24);
   ColorsMemo1->setFont(times);
-  ColorsMemo1->setPlainText("Love my \nColors!!");
+  ColorsMemo1->setPlainText(QCoreApplication::translate("ColorPalette", "Love my \nColors!!"));
   QTextCursor all(ColorsMemo1->document());
   all.select(QTextCursor::Document);
   QTextBlockFormat centred;
@@ -166,14 +176,18 @@ void TForm3::CreateSlots() {
     Panel[i]->OnClick = [this](int slot) { Panel1Click(slot); };
     ColorName[i] = new QLineEdit(this);
     ColorName[i]->setFixedWidth(130);
-    ColorName[i]->setToolTip("Input a Name here for your Color");
-    Button[i] = new QPushButton("Assign", this);
+    ColorName[i]->setToolTip(
+        QCoreApplication::translate("ColorPalette", "Input a Name here for your Color"));
+    Button[i] = new QPushButton(QCoreApplication::translate("ColorPalette", "Assign"), this);
     Button[i]->setAutoDefault(false);
-    Button[i]->setToolTip("Hit Button to Assign the Color Above to this Number");
+    Button[i]->setToolTip(QCoreApplication::translate(
+        "ColorPalette", "Hit Button to Assign the Color Above to this Number"));
     connect(Button[i], &QPushButton::clicked, this, [this, n] { Button1Click(n); });
     auto* number = new QLabel(QString::number(n) + ".", this);
-    platform::SetSpokenName(ColorName[i], QString("Colour %1 name").arg(n));
-    platform::SetSpokenName(Button[i], QString("Assign colour %1").arg(n));
+    platform::SetSpokenName(ColorName[i],
+                            QCoreApplication::translate("ColorPalette", "Colour %1 name").arg(n));
+    platform::SetSpokenName(Button[i],
+                            QCoreApplication::translate("ColorPalette", "Assign colour %1").arg(n));
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(number, row, column);
     grid->addWidget(Panel[i], row, column + 1);
@@ -187,16 +201,19 @@ void TForm3::CreateSlots() {
 
 void TForm3::CreateButtons() {
   StaticText4 = new QLabel(
-      "Note: To use this palette simply make a color using the above sliders then hit an assign "
-      "button to assign the color to a position, Then enter a name for your color, then use the "
-      "colors menu to add the hex code into your document.",
+      QCoreApplication::translate(
+          "ColorPalette",
+          "Note: To use this palette simply make a color using the above sliders then hit an "
+          "assign button to assign the color to a position, Then enter a name for your color, "
+          "then use the colors menu to add the hex code into your document."),
       this);
   StaticText4->setWordWrap(true);
   StaticText4->setStyleSheet("color: navy;");
-  Button20 = new QPushButton("Copy Color Code to Clipboard", this);
-  Button21 = new QPushButton("Color Picker", this);
-  BitBtn1 = new QPushButton("OK", this);
-  BitBtn2 = new QPushButton("Cancel", this);
+  Button20 = new QPushButton(
+      QCoreApplication::translate("ColorPalette", "Copy Color Code to Clipboard"), this);
+  Button21 = new QPushButton(QCoreApplication::translate("ColorPalette", "Color Picker"), this);
+  BitBtn1 = new QPushButton(QCoreApplication::translate("ColorPalette", "OK"), this);
+  BitBtn2 = new QPushButton(QCoreApplication::translate("ColorPalette", "Cancel"), this);
   for (QPushButton* b : {Button20, Button21, BitBtn2}) b->setAutoDefault(false);
   BitBtn1->setDefault(true);
   connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
@@ -339,9 +356,12 @@ bool TForm3::FormCloseQuery() {
   if (Panel[i]->text().isEmpty() || !ColorName[i]->text().isEmpty()) return true;
   services_.Dialogs->MessageBox(
       platform::mkWarning,
-      "You must enter a name for the " + std::to_string(m) + OrdinalSuffix(m) + " color",
+      QCoreApplication::translate("ColorPalette", "You must enter a name for the %1%2 color")
+          .arg(m)
+          .arg(QCoreApplication::translate("ColorPalette", OrdinalSuffix(m).c_str()))
+          .toStdString(),
       platform::mbOK);
-  ColorName[i]->setText("Name your color here");
+  ColorName[i]->setText(QCoreApplication::translate("ColorPalette", "Name your color here"));
   ColorName[i]->setFocus();
   return false;
 }

@@ -2,6 +2,7 @@
 #include "palettes/ui/itemspalette.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -95,12 +96,12 @@ TForm2::TForm2(QWidget* parent, const platform::TServices& services,
       services_(services),
       sideFiles_(sideFiles),
       owner_(std::move(owner)) {
-  setWindowTitle("Items Palette");
+  setWindowTitle(QCoreApplication::translate("ItemsPalette", "Items Palette"));
   setMinimumHeight(kShrunkHeight);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(0);
-  Label1 = new TPaletteTitle("Items", *this);
+  Label1 = new TPaletteTitle(QCoreApplication::translate("ItemsPalette", "Items"), *this);
   Label1->setFixedHeight(13);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Label1->setStyleSheet("color: white; padding-left: 3px;");
@@ -110,7 +111,7 @@ TForm2::TForm2(QWidget* parent, const platform::TServices& services,
   Label1->setFont(small);
   TreeView1 = new QTreeWidget(this);
   TreeView1->setHeaderHidden(true);
-  platform::SetSpokenName(TreeView1, "Items");
+  platform::SetSpokenName(TreeView1, QCoreApplication::translate("ItemsPalette", "Items"));
   // Long captions scroll sideways rather than being cut short.
   TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TreeView1->header()->setStretchLastSection(false);
@@ -137,7 +138,7 @@ void TForm2::Warn(const std::string& text) {
   services_.Dialogs->MessageBox(platform::mkWarning, text, platform::mbOK);
 }
 
-void TForm2::SetStatus(const char* text) { StatusBar1->showMessage(text); }
+void TForm2::SetStatus(const QString& text) { StatusBar1->showMessage(text); }
 
 void TForm2::SetHeight(int height) { resize(width(), std::max(height, kShrunkHeight)); }
 
@@ -163,9 +164,12 @@ void TForm2::FormCreate() {
       if (!load.Ok) Warn(ItemsLoadMessage(path, load));
       items = std::move(load.Tree);
     } catch (const platform::EFileError& e) {
-      Warn("Unable to read the items file " + ShortenedPath(path) + ": " +
-           (e.Reason().empty() ? e.what() : e.Reason()) +
-           ". The palette shows its built-in items.");
+      const std::string reason = e.Reason().empty() ? e.what() : e.Reason();
+      Warn(QCoreApplication::translate(
+               "ItemsPalette",
+               "Unable to read the items file %1: %2. The palette shows its built-in items.")
+               .arg(QString::fromStdString(ShortenedPath(path)), QString::fromStdString(reason))
+               .toStdString());
     }
   }
   SetItems(std::move(items));
@@ -202,28 +206,32 @@ void TForm2::SaveItemsFile() {
   try {
     std::string path = sideFiles_.Write("Items.txt", WriteItemsFile(items_));
     std::string folder = path.substr(0, path.size() - std::string("Items.txt").size());
-    services_.Dialogs->MessageBox(platform::mkConfirmation,
-                                  "The file treeview has been save to\r\r" + folder + "Items.txt",
-                                  platform::mbOK);
+    const QString saved =
+        QCoreApplication::translate("ItemsPalette", "The file treeview has been save to\r\r%1")
+            .arg(QString::fromStdString(folder + "Items.txt"));
+    services_.Dialogs->MessageBox(platform::mkConfirmation, saved.toStdString(), platform::mbOK);
   } catch (const std::exception&) {
-    Warn("Unable to save the items.txt file, check destination!");
+    Warn(QCoreApplication::translate("ItemsPalette",
+                                     "Unable to save the items.txt file, check destination!")
+             .toStdString());
   }
 }
 
 void TForm2::Label1Click() {
   if (height() < 34) {
-    SetStatus("Click here to shrink the palette");
+    SetStatus(QCoreApplication::translate("ItemsPalette", "Click here to shrink the palette"));
     SetHeight(OrigHeight);
   } else {
     OrigHeight = height();
     SetHeight(kShrunkHeight);
-    SetStatus("Click to return the palette to full size");
+    SetStatus(
+        QCoreApplication::translate("ItemsPalette", "Click to return the palette to full size"));
   }
 }
 
 void TForm2::Label1MouseDown() {
   if (height() == kShrunkHeight) {
-    SetStatus("Click here to shrink the palette");
+    SetStatus(QCoreApplication::translate("ItemsPalette", "Click here to shrink the palette"));
     SetHeight(OrigHeight);
     ExpandedForDrag = true;
   }
@@ -234,14 +242,17 @@ void TForm2::Label1MouseMove() {
   if (!ExpandedForDrag) return;
   if (pos() != DragStart) {
     SetHeight(kShrunkHeight);
-    SetStatus("Click to return the palette to full size");
+    SetStatus(
+        QCoreApplication::translate("ItemsPalette", "Click to return the palette to full size"));
   }
   ExpandedForDrag = false;
 }
 
 void TForm2::FormShow() {
-  SetStatus(height() == kShrunkHeight ? "Click to return the palette to full size"
-                                      : "Double Click an item to add it");
+  SetStatus(
+      height() == kShrunkHeight
+          ? QCoreApplication::translate("ItemsPalette", "Click to return the palette to full size")
+          : QCoreApplication::translate("ItemsPalette", "Double Click an item to add it"));
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -337,7 +348,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       if ((mouse->modifiers() & both) == both) SaveItemsFile();
       return true;
     }
-    SetStatus("Double Click an item to add it");
+    SetStatus(QCoreApplication::translate("ItemsPalette", "Double Click an item to add it"));
   }
   if (type == QEvent::MouseButtonDblClick) {
     LastMouse = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -99,7 +99,7 @@ class TForm2 : public QWidget {
  private:
   void ShowTree();
   void SetHeight(int height);
-  void SetStatus(const char* text);
+  void SetStatus(const QString& text);
   void Warn(const std::string& text);
   void RunCaption(const std::string& caption);
 

@@ -332,8 +332,9 @@ bool PrintWithDialog(TCustomVrelMemo& view, platform::IPrinter& printer,
   if (printer.PrintsToFile() && !fileChosen) {
     // No printer to send the pages to: they go into a PDF file the user names.
     platform::TFileDialog save;
-    save.Title = "Print to PDF File";
-    save.Filters = {{"PDF files (*.pdf)", "*.pdf"}};
+    save.Title = QCoreApplication::translate("Print", "Print to PDF File").toStdString();
+    save.Filters = {
+        {QCoreApplication::translate("Print", "PDF files (*.pdf)").toStdString(), "*.pdf"}};
     save.FileName = ProposedPdfName(printer, doc.FileName());
     save.DefaultExt = ".pdf";
     if (!dialogs.SaveFileDialog(save)) return false;

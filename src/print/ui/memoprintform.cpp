@@ -13,26 +13,26 @@ namespace quorel {
 TMemoPrintForm::TMemoPrintForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle("Print");
+  setWindowTitle(tr("Print"));
   setObjectName("MemoPrintForm");
 
-  GroupBox1 = new QGroupBox("File To Print:", this);
+  GroupBox1 = new QGroupBox(tr("File To Print:"), this);
   FileNameLabel = new QLabel(GroupBox1);
   FileNameLabel->setWordWrap(true);
   FileNameLabel->setMinimumWidth(300);
-  PrintSelCheck = new QCheckBox("&Print selected block", GroupBox1);
+  PrintSelCheck = new QCheckBox(tr("&Print selected block"), GroupBox1);
   auto* fileBox = new QVBoxLayout(GroupBox1);
   fileBox->addWidget(FileNameLabel);
   fileBox->addWidget(PrintSelCheck);
 
-  GroupBox2 = new QGroupBox("Options:", this);
-  WrapLinesCheck = new QCheckBox("&Wrap lines", GroupBox2);
-  InColorCheck = new QCheckBox("Use &color", GroupBox2);
-  HeaderCheck = new QCheckBox("Header/page &number", GroupBox2);
-  LineNumbersCheck = new QCheckBox("&Line numbers", GroupBox2);
-  SyntaxCheck = new QCheckBox("&Syntax print", GroupBox2);
-  ProgressCheck = new QCheckBox("Show print &progress", GroupBox2);
-  LeftMarginLabel = new QLabel("Left &margin:", GroupBox2);
+  GroupBox2 = new QGroupBox(tr("Options:"), this);
+  WrapLinesCheck = new QCheckBox(tr("&Wrap lines"), GroupBox2);
+  InColorCheck = new QCheckBox(tr("Use &color"), GroupBox2);
+  HeaderCheck = new QCheckBox(tr("Header/page &number"), GroupBox2);
+  LineNumbersCheck = new QCheckBox(tr("&Line numbers"), GroupBox2);
+  SyntaxCheck = new QCheckBox(tr("&Syntax print"), GroupBox2);
+  ProgressCheck = new QCheckBox(tr("Show print &progress"), GroupBox2);
+  LeftMarginLabel = new QLabel(tr("Left &margin:"), GroupBox2);
   LeftMarginEdit = new QLineEdit(GroupBox2);
   LeftMarginEdit->setMaximumWidth(60);
   LeftMarginLabel->setBuddy(LeftMarginEdit);
@@ -49,11 +49,11 @@ TMemoPrintForm::TMemoPrintForm(QWidget* parent)
   margin->addStretch();
   options->addLayout(margin, 3, 0, 1, 2);
 
-  SetupBut = new QPushButton("Se&tup...", this);
-  OkBut = new QPushButton("OK", this);
+  SetupBut = new QPushButton(tr("Se&tup..."), this);
+  OkBut = new QPushButton(tr("OK"), this);
   OkBut->setDefault(true);
-  CancelBut = new QPushButton("Cancel", this);
-  HelpBut = new QPushButton("&Help", this);
+  CancelBut = new QPushButton(tr("Cancel"), this);
+  HelpBut = new QPushButton(tr("&Help"), this);
   HelpBut->hide();  // the buttons close up to the right without it
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

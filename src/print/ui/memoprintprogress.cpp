@@ -1,6 +1,8 @@
 // The progress window's labels, bar and Cancel button.
 #include "print/ui/memoprintprogress.h"
 
+#include <QCoreApplication>
+
 #include "platform/qt/placement.h"
 #include "print/pagelayout.h"
 
@@ -14,18 +16,18 @@ constexpr int kGap = 2;
 
 TMemoPrintProgress::TMemoPrintProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint) {
-  setWindowTitle("Printing Status");
+  setWindowTitle(tr("Printing Status"));
   setObjectName("MemoPrintProgress");
   Panel1 = new QWidget(this);
-  PrinterLabel = new QLabel(kSearchingPrinters, Panel1);
+  PrinterLabel = new QLabel(QCoreApplication::translate("Print", kSearchingPrinters), Panel1);
   FileLabel = new QLabel(Panel1);
-  ProgressLabel = new QLabel(kCalculatingPages, Panel1);
+  ProgressLabel = new QLabel(QCoreApplication::translate("Print", kCalculatingPages), Panel1);
   for (QLabel* label : {PrinterLabel, FileLabel, ProgressLabel}) label->setWordWrap(true);
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setRange(0, 1);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
-  CancelBut = new QPushButton("Cancel", this);
+  CancelBut = new QPushButton(tr("Cancel"), this);
   connect(CancelBut, &QPushButton::clicked, this, [this] { CancelButClick(); });
   Relayout();
 }

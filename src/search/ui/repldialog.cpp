@@ -4,12 +4,12 @@
 namespace quorel {
 
 TReplDialog::TReplDialog(platform::ISettings* settings, QWidget* parent)
-    : TSearchDialogBase("ReplDialog", "Replace Text", settings, parent) {
+    : TSearchDialogBase("ReplDialog", tr("Replace Text"), settings, parent) {
   auto* layout = new QVBoxLayout(this);
   auto* page = new QWidget(this);
   BuildControls(page, true);
   layout->addWidget(page);
-  ReplaceAllBtn = new QPushButton("Replace &All", this);
+  ReplaceAllBtn = new QPushButton(tr("Replace &All"), this);
   layout->addLayout(BuildButtons(ReplaceAllBtn));
   connect(OKBtn, &QPushButton::clicked, this, &TReplDialog::OKBtnClick);
   connect(ReplaceAllBtn, &QPushButton::clicked, this, &TReplDialog::ReplaceAllBtnClick);

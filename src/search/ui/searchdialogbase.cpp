@@ -22,14 +22,14 @@ TSearchDialogBase::TSearchDialogBase(const QString& formName, const QString& tit
 
 void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
   auto* grid = new QGridLayout(page);
-  auto* findLabel = new QLabel("&Text to find:", page);
+  auto* findLabel = new QLabel(tr("&Text to find:"), page);
   SearText = new TVrelHistoryEditor("SearText", Settings, page);
   findLabel->setBuddy(SearText);
   grid->addWidget(findLabel, 0, 0);
   grid->addWidget(SearText, 0, 1);
   int row = 1;
   if (replace) {
-    auto* replLabel = new QLabel("&Replace with:", page);
+    auto* replLabel = new QLabel(tr("&Replace with:"), page);
     ReplText = new TVrelHistoryEditor("ReplText", Settings, page);
     replLabel->setBuddy(ReplText);
     grid->addWidget(replLabel, row, 0);
@@ -45,7 +45,7 @@ void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
   grid->addWidget(PatternError, row, 0, 1, 2);
   ++row;
 
-  auto group = [page](const char* title) {
+  auto group = [page](const QString& title) {
     auto* box = new QGroupBox(title, page);
     new QVBoxLayout(box);
     return box;
@@ -54,23 +54,23 @@ void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
     box->layout()->addWidget(control);
     return control;
   };
-  QGroupBox* options = group("Options");
-  CaseSensitive = add(options, new QCheckBox("&Case sensitive", options));
-  WholeWordsOnly = add(options, new QCheckBox("&Whole words only", options));
-  RegularExpressions = add(options, new QCheckBox("Regular e&xpressions", options));
-  PerlCompatible = add(options, new QCheckBox("Perl-c&ompatible syntax", options));
+  QGroupBox* options = group(tr("Options"));
+  CaseSensitive = add(options, new QCheckBox(tr("&Case sensitive"), options));
+  WholeWordsOnly = add(options, new QCheckBox(tr("&Whole words only"), options));
+  RegularExpressions = add(options, new QCheckBox(tr("Regular e&xpressions"), options));
+  PerlCompatible = add(options, new QCheckBox(tr("Perl-c&ompatible syntax"), options));
   PerlCompatible->setEnabled(false);
   connect(RegularExpressions, &QCheckBox::toggled, PerlCompatible, &QCheckBox::setEnabled);
-  if (replace) PromptOnReplace = add(options, new QCheckBox("&Prompt on replace", options));
-  QGroupBox* direction = group("Direction");
-  Forward = add(direction, new QRadioButton("Forwar&d", direction));
-  Backward = add(direction, new QRadioButton("&Backward", direction));
-  QGroupBox* scope = group("Scope");
-  Global = add(scope, new QRadioButton("&Global", scope));
-  SelectedText = add(scope, new QRadioButton("&Selected text", scope));
-  QGroupBox* origin = group("Origin");
-  FromCursor = add(origin, new QRadioButton("&From cursor", origin));
-  EntireScope = add(origin, new QRadioButton("&Entire scope", origin));
+  if (replace) PromptOnReplace = add(options, new QCheckBox(tr("&Prompt on replace"), options));
+  QGroupBox* direction = group(tr("Direction"));
+  Forward = add(direction, new QRadioButton(tr("Forwar&d"), direction));
+  Backward = add(direction, new QRadioButton(tr("&Backward"), direction));
+  QGroupBox* scope = group(tr("Scope"));
+  Global = add(scope, new QRadioButton(tr("&Global"), scope));
+  SelectedText = add(scope, new QRadioButton(tr("&Selected text"), scope));
+  QGroupBox* origin = group(tr("Origin"));
+  FromCursor = add(origin, new QRadioButton(tr("&From cursor"), origin));
+  EntireScope = add(origin, new QRadioButton(tr("&Entire scope"), origin));
 
   auto* boxes = new QGridLayout;
   boxes->addWidget(options, 0, 0);
@@ -83,10 +83,10 @@ void TSearchDialogBase::BuildControls(QWidget* page, bool replace) {
 QHBoxLayout* TSearchDialogBase::BuildButtons(QPushButton* middle) {
   auto* row = new QHBoxLayout;
   row->addStretch();
-  OKBtn = new QPushButton("OK", this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setDefault(true);
-  CancelBtn = new QPushButton("Cancel", this);
-  HelpBtn = new QPushButton("&Help", this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
+  HelpBtn = new QPushButton(tr("&Help"), this);
   HelpBtn->hide();
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   row->addWidget(OKBtn);

@@ -6,27 +6,27 @@
 namespace quorel {
 
 TSrchDialog::TSrchDialog(platform::ISettings* settings, QWidget* parent)
-    : TSearchDialogBase("SrchDialog", "Find Text", settings, parent) {
+    : TSearchDialogBase("SrchDialog", tr("Find Text"), settings, parent) {
   auto* layout = new QVBoxLayout(this);
   Pages = new QTabWidget(this);
   auto* findPage = new QWidget(Pages);
   BuildControls(findPage, false);
-  Pages->addTab(findPage, "Find");
+  Pages->addTab(findPage, tr("Find"));
 
   // Kept with the form but never added to the tabs.
   FindInFilesPage = new QWidget(this);
   auto* files = new QFormLayout(FindInFilesPage);
-  files->addRow("Text to find:", new QLineEdit(FindInFilesPage));
-  QGroupBox* where = new QGroupBox("Where", FindInFilesPage);
+  files->addRow(tr("Text to find:"), new QLineEdit(FindInFilesPage));
+  QGroupBox* where = new QGroupBox(tr("Where"), FindInFilesPage);
   auto* whereLayout = new QVBoxLayout(where);
-  for (const char* choice : {"Project files", "Open files", "Directories"})
+  for (const QString& choice : {tr("Project files"), tr("Open files"), tr("Directories")})
     whereLayout->addWidget(new QRadioButton(choice, where));
   files->addRow(where);
   FileMask = new QLineEdit(FindInFilesPage);
-  files->addRow("File mask:", FileMask);
-  IncludeSubDirs = new QCheckBox("Include &subdirectories", FindInFilesPage);
+  files->addRow(tr("File mask:"), FileMask);
+  IncludeSubDirs = new QCheckBox(tr("Include &subdirectories"), FindInFilesPage);
   files->addRow(IncludeSubDirs);
-  files->addRow(new QPushButton("&Browse...", FindInFilesPage));
+  files->addRow(new QPushButton(tr("&Browse..."), FindInFilesPage));
   FindInFilesPage->hide();
 
   layout->addWidget(Pages);

@@ -59,9 +59,9 @@ TSchemePopup::TSchemePopup(QWidget* anchor)
   layout->addLayout(new QFormLayout);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  OkBut = new QPushButton("OK", this);
+  OkBut = new QPushButton(tr("OK"), this);
   OkBut->setDefault(true);
-  CancelBut = new QPushButton("Cancel", this);
+  CancelBut = new QPushButton(tr("Cancel"), this);
   buttons->addWidget(OkBut);
   buttons->addWidget(CancelBut);
   layout->addLayout(buttons);
@@ -111,16 +111,16 @@ void TSchemePopup::AddStyle(const TStyleChoice& style, const std::vector<std::st
   if (!fontName.isEmpty() && FontNameBox->findText(fontName) < 0)
     FontNameBox->insertItem(0, fontName);
   FontNameBox->setCurrentIndex(FontNameBox->findText(fontName));
-  auto* nameLabel = new QLabel("Font &Name:", this);
+  auto* nameLabel = new QLabel(tr("Font &Name:"), this);
   nameLabel->setBuddy(FontNameBox);
   form->addRow(nameLabel, FontNameBox);
   FontSizeBox = new QComboBox(this);
   for (int size : StyleFontSizes()) FontSizeBox->addItem(QString::number(size));
   FontSizeBox->setCurrentIndex(FontSizeBox->findText(QString::number(style.Size)));
-  auto* sizeLabel = new QLabel("Font Si&ze:", this);
+  auto* sizeLabel = new QLabel(tr("Font Si&ze:"), this);
   sizeLabel->setBuddy(FontSizeBox);
   form->addRow(sizeLabel, FontSizeBox);
-  DefaultFontCheck = new QCheckBox("Use Default Font", this);
+  DefaultFontCheck = new QCheckBox(tr("Use Default Font"), this);
   form->addRow(DefaultFontCheck);
   auto followDefault = [this] {
     FontNameBox->setEnabled(!DefaultFontCheck->isChecked());
@@ -147,21 +147,21 @@ void TSchemePopup::AddStyle(const TStyleChoice& style, const std::vector<std::st
     });
     return button;
   };
-  FontColorBut = colorButton("Font &Color:", fontColor_);
+  FontColorBut = colorButton(tr("Font &Color:"), fontColor_);
   auto* styles = new QHBoxLayout;
-  BoldCheck = new QCheckBox("&Bold", this);
-  ItalicCheck = new QCheckBox("&Italic", this);
-  UnderlineCheck = new QCheckBox("&Underline", this);
-  StrikeOutCheck = new QCheckBox("&Strikeout", this);
+  BoldCheck = new QCheckBox(tr("&Bold"), this);
+  ItalicCheck = new QCheckBox(tr("&Italic"), this);
+  UnderlineCheck = new QCheckBox(tr("&Underline"), this);
+  StrikeOutCheck = new QCheckBox(tr("&Strikeout"), this);
   BoldCheck->setChecked(style.Styles.Contains(fsBold));
   ItalicCheck->setChecked(style.Styles.Contains(fsItalic));
   UnderlineCheck->setChecked(style.Styles.Contains(fsUnderline));
   StrikeOutCheck->setChecked(style.Styles.Contains(fsStrikeOut));
   for (QCheckBox* c : {BoldCheck, ItalicCheck, UnderlineCheck, StrikeOutCheck})
     styles->addWidget(c);
-  form->addRow(new QLabel("Font Styles:", this), styles);
-  BackColorBut = colorButton("Background &Color:", backColor_);
-  DefaultBackCheck = new QCheckBox("Use Default Background", this);
+  form->addRow(new QLabel(tr("Font Styles:"), this), styles);
+  BackColorBut = colorButton(tr("Background &Color:"), backColor_);
+  DefaultBackCheck = new QCheckBox(tr("Use Default Background"), this);
   DefaultBackCheck->setChecked(style.UseDefBack);
   form->addRow(DefaultBackCheck);
   TextStyleBox = new QComboBox(this);
@@ -169,7 +169,7 @@ void TSchemePopup::AddStyle(const TStyleChoice& style, const std::vector<std::st
   for (const std::string& name : textStyles) TextStyleBox->addItem(QString::fromStdString(name));
   TextStyleBox->setCurrentIndex(
       std::max(TextStyleBox->findText(QString::fromStdString(style.TextStyle)), 0));
-  auto* textStyleLabel = new QLabel("Te&xt Style:", this);
+  auto* textStyleLabel = new QLabel(tr("Te&xt Style:"), this);
   textStyleLabel->setBuddy(TextStyleBox);
   form->addRow(textStyleLabel, TextStyleBox);
 }
@@ -265,8 +265,8 @@ bool DelimiterStylePopup(QWidget* anchor, const QString& label, std::string& del
 bool PairStylePopup(QWidget* anchor, std::string& left, std::string& right, TStyleChoice& style,
                     const std::vector<std::string>& textStyles, platform::IDialogs& dialogs) {
   TSchemePopup popup(anchor);
-  QLineEdit* l = popup.AddText("&Left Delimiter:", left);
-  QLineEdit* r = popup.AddText("&Right Delimiter:", right);
+  QLineEdit* l = popup.AddText(TSchemePopup::tr("&Left Delimiter:"), left);
+  QLineEdit* r = popup.AddText(TSchemePopup::tr("&Right Delimiter:"), right);
   popup.AddStyle(style, textStyles, dialogs);
   if (!popup.Run()) return false;
   left = Trimmed(l);
@@ -285,8 +285,8 @@ bool TextPopup(QWidget* anchor, const QString& label, std::string& text) {
 
 bool TextPairPopup(QWidget* anchor, std::string& prefix, std::string& suffix) {
   TSchemePopup popup(anchor);
-  QLineEdit* p = popup.AddText("Prefix:", prefix);
-  QLineEdit* s = popup.AddText("Suffix:", suffix);
+  QLineEdit* p = popup.AddText(TSchemePopup::tr("Prefix:"), prefix);
+  QLineEdit* s = popup.AddText(TSchemePopup::tr("Suffix:"), suffix);
   if (!popup.Run()) return false;
   prefix = Trimmed(p);
   suffix = Trimmed(s);
@@ -295,9 +295,10 @@ bool TextPairPopup(QWidget* anchor, std::string& prefix, std::string& suffix) {
 
 bool BlockDelimiterPopup(QWidget* anchor, TDelimiters& delimiters) {
   TSchemePopup popup(anchor);
-  QLineEdit* l = popup.AddText("&Left Delimiter:", delimiters.LeftDelimiter);
-  QLineEdit* r = popup.AddText("&Right Delimiter:", delimiters.RightDelimiter);
-  QCheckBox* part = popup.AddCheck("Are &part of block", delimiters.DelimitersArePartOfBlock);
+  QLineEdit* l = popup.AddText(TSchemePopup::tr("&Left Delimiter:"), delimiters.LeftDelimiter);
+  QLineEdit* r = popup.AddText(TSchemePopup::tr("&Right Delimiter:"), delimiters.RightDelimiter);
+  QCheckBox* part =
+      popup.AddCheck(TSchemePopup::tr("Are &part of block"), delimiters.DelimitersArePartOfBlock);
   if (!popup.Run()) return false;
   delimiters.LeftDelimiter = Trimmed(l);
   delimiters.RightDelimiter = Trimmed(r);
@@ -308,8 +309,8 @@ bool BlockDelimiterPopup(QWidget* anchor, TDelimiters& delimiters) {
 bool BlockPopup(QWidget* anchor, const TSyntaxScheme& scheme, int block, std::string& name,
                 int& parentIndex, bool parentEnabled) {
   TSchemePopup popup(anchor);
-  QLineEdit* edit = popup.AddText("&Block:", name);
-  QTreeWidget* tree = popup.AddBlockTree("&Parent:", scheme, parentIndex);
+  QLineEdit* edit = popup.AddText(TSchemePopup::tr("&Block:"), name);
+  QTreeWidget* tree = popup.AddBlockTree(TSchemePopup::tr("&Parent:"), scheme, parentIndex);
   tree->setEnabled(parentEnabled);
   popup.Check = [&]() -> QWidget* {
     if (!parentEnabled) return nullptr;
@@ -330,7 +331,7 @@ bool CopyBlockPopup(QWidget* anchor, const TSyntaxScheme& source, const TSyntaxS
   auto* blocks = new QListWidget(&popup);
   for (const TSyntaxBlock& b : source.SyntaxBlocks) blocks->addItem(QString::fromStdString(b.Name));
   blocks->setCurrentRow(-1);
-  auto* caption = new QLabel("&Select block:", &popup);
+  auto* caption = new QLabel(TSchemePopup::tr("&Select block:"), &popup);
   platform::SetCaption(caption, blocks);
   auto* side = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -338,7 +339,7 @@ bool CopyBlockPopup(QWidget* anchor, const TSyntaxScheme& source, const TSyntaxS
   left->addWidget(blocks);
   side->addLayout(left);
   Form(&popup)->addRow(side);
-  QTreeWidget* tree = popup.AddBlockTree("&Parent:", scheme, 0);
+  QTreeWidget* tree = popup.AddBlockTree(TSchemePopup::tr("&Parent:"), scheme, 0);
   popup.Check = [&]() -> QWidget* {
     if (blocks->currentRow() < 0) return blocks;
     if (TSchemePopup::ChosenBlock(tree) < 0) return tree;

@@ -47,14 +47,15 @@ class TBlockTreeWidget : public QTreeWidget {
 };
 
 platform::TFileDialog SchemeDialog(const std::string& title) {
-  return FileDialog(title, "Syntax Scheme files (*.sch)", "*.sch", "sch");
+  return FileDialog(title, TSyntaxEdForm::tr("Syntax Scheme files (*.sch)").toStdString(), "*.sch",
+                    "sch");
 }
 
 }  // namespace
 
 TSyntaxEdForm::TSyntaxEdForm(const platform::TServices& services, QWidget* parent)
     : QWidget(parent), services_(platform::WithDefaults(services)) {
-  setWindowTitle("TSyntaxScheme Editor");
+  setWindowTitle(tr("TSyntaxScheme Editor"));
   setObjectName("SyntaxEdForm");
   platform::CloseOnEscape(*this);
   CreateTreePage();
@@ -75,13 +76,13 @@ TSyntaxEdForm::TSyntaxEdForm(const platform::TServices& services, QWidget* paren
 }
 
 void TSyntaxEdForm::CreateButtons() {
-  OkBut = new QPushButton("OK", this);
-  ApplyBut = new QPushButton("Apply", this);
-  CancelBut = new QPushButton("Cancel", this);
-  LoadBut = new QPushButton("&Load", this);
-  SaveBut = new QPushButton("&Save", this);
-  SaveAsBut = new QPushButton("Save As", this);
-  ClearBut = new QPushButton("Clear", this);
+  OkBut = new QPushButton(tr("OK"), this);
+  ApplyBut = new QPushButton(tr("Apply"), this);
+  CancelBut = new QPushButton(tr("Cancel"), this);
+  LoadBut = new QPushButton(tr("&Load"), this);
+  SaveBut = new QPushButton(tr("&Save"), this);
+  SaveAsBut = new QPushButton(tr("Save As"), this);
+  ClearBut = new QPushButton(tr("Clear"), this);
   connect(OkBut, &QPushButton::clicked, this, [this] { OkButClick(); });
   connect(ApplyBut, &QPushButton::clicked, this, [this] { ApplyButClick(); });
   connect(CancelBut, &QPushButton::clicked, this, [this] { CancelButClick(); });
@@ -97,7 +98,7 @@ void TSyntaxEdForm::CreateTreePage() {
   auto* tree = new TBlockTreeWidget(page);
   BlockTree = tree;
   BlockTree->setHeaderHidden(true);
-  platform::SetSpokenName(BlockTree, "Blocks");
+  platform::SetSpokenName(BlockTree, tr("Blocks"));
   BlockTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
   BlockTree->setDragDropMode(QAbstractItemView::InternalMove);
   tree->OnDropBlock = [this](int dragged, int target, bool asChild) {
@@ -114,10 +115,10 @@ void TSyntaxEdForm::CreateTreePage() {
     FillPages();
   });
   connect(BlockTree, &QTreeWidget::itemDoubleClicked, this, [this] { EditBlockClick(); });
-  AddBlockBut = new QPushButton("Add", page);
-  EditBlockBut = new QPushButton("Edit", page);
-  RemoveBlockBut = new QPushButton("Remove", page);
-  CopyBlockBut = new QPushButton("Copy", page);
+  AddBlockBut = new QPushButton(tr("Add"), page);
+  EditBlockBut = new QPushButton(tr("Edit"), page);
+  RemoveBlockBut = new QPushButton(tr("Remove"), page);
+  CopyBlockBut = new QPushButton(tr("Copy"), page);
   connect(AddBlockBut, &QPushButton::clicked, this, [this] { AddBlockClick(); });
   connect(EditBlockBut, &QPushButton::clicked, this, [this] { EditBlockClick(); });
   connect(RemoveBlockBut, &QPushButton::clicked, this, [this] { RemoveBlockClick(); });
@@ -128,7 +129,7 @@ void TSyntaxEdForm::CreateTreePage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(BlockTree, 1);
   layout->addLayout(buttons);
-  TreePages->addTab(page, "&Blocks");
+  TreePages->addTab(page, tr("&Blocks"));
 }
 
 void TSyntaxEdForm::EditScheme(TSyntaxScheme& scheme) {
@@ -202,7 +203,7 @@ void TSyntaxEdForm::CancelButClick() {
 }
 
 void TSyntaxEdForm::LoadButClick() {
-  platform::TFileDialog dialog = SchemeDialog("Load syntax scheme");
+  platform::TFileDialog dialog = SchemeDialog(tr("Load syntax scheme").toStdString());
   if (!services_.Dialogs->OpenFileDialog(dialog)) return;
   try {
     work_.LoadFromFile(dialog.FileName, services_);
@@ -234,7 +235,7 @@ void TSyntaxEdForm::SaveButClick() {
 }
 
 void TSyntaxEdForm::SaveAsButClick() {
-  platform::TFileDialog dialog = SchemeDialog("Save syntax scheme");
+  platform::TFileDialog dialog = SchemeDialog(tr("Save syntax scheme").toStdString());
   dialog.FileName = fileName_;
   if (!services_.Dialogs->SaveFileDialog(dialog)) return;
   fileName_ = dialog.FileName;
@@ -275,7 +276,9 @@ void TSyntaxEdForm::EditBlockClick() {
 
 void TSyntaxEdForm::RemoveBlockClick() {
   if (selected_ <= 0) return;
-  std::string question = "Do you really want to remove syntax block '" + Block().Name + "'?";
+  const std::string question = tr("Do you really want to remove syntax block '%1'?")
+                                   .arg(QString::fromStdString(Block().Name))
+                                   .toStdString();
   if (services_.Dialogs->MessageBox(platform::mkConfirmation, question, platform::mbYesNo) !=
       platform::mrYes)
     return;
@@ -283,7 +286,7 @@ void TSyntaxEdForm::RemoveBlockClick() {
 }
 
 void TSyntaxEdForm::CopyBlockClick() {
-  platform::TFileDialog dialog = SchemeDialog("Copy syntax block");
+  platform::TFileDialog dialog = SchemeDialog(tr("Copy syntax block").toStdString());
   if (!services_.Dialogs->OpenFileDialog(dialog)) return;
   TSyntaxScheme source;
   try {
@@ -307,7 +310,8 @@ platform::TFileDialog FileDialog(const std::string& title, const std::string& de
                                  const std::string& pattern, const std::string& ext) {
   platform::TFileDialog dialog;
   dialog.Title = title;
-  dialog.Filters = {{description, pattern}, {"All files (*.*)", "*.*"}};
+  dialog.Filters = {{description, pattern},
+                    {TSyntaxEdForm::tr("All files (*.*)").toStdString(), "*.*"}};
   dialog.DefaultExt = ext;
   dialog.InitialDir = ".";
   return dialog;

@@ -1,6 +1,7 @@
 // The scheme editor's seven block pages: every control is bound to a property of the selected
 // block of the working copy and writes to it at once.
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,7 +59,8 @@ void BindItems(TTokenListOps& ops, std::function<std::vector<Item>&()> items,
 }
 
 std::string PairText(const std::string& left, const std::string& right) {
-  return left + " and " + right;
+  const QString text = QCoreApplication::translate("quorel::TSyntaxEdForm", "%1 and %2");
+  return text.arg(QString::fromStdString(left), QString::fromStdString(right)).toStdString();
 }
 
 QGridLayout* Grid(QWidget* page) {
@@ -88,7 +90,7 @@ QCheckBox* TSyntaxEdForm::BoundCheck(const QString& text, bool TSyntaxBlockProps
 }
 
 QPushButton* TSyntaxEdForm::StyleButton(int TSyntaxBlockProps::*field, QWidget* parent) {
-  auto* button = new QPushButton("Style...", parent);
+  auto* button = new QPushButton(tr("Style..."), parent);
   connect(button, &QPushButton::clicked, this,
           [this, button, field] { EditStyle(button, Block().*field); });
   return button;
@@ -167,20 +169,21 @@ void TSyntaxEdForm::BindBlockTokens(TTokenListEditor* editor,
 
 void TSyntaxEdForm::CreateBlockPages() {
   BlockPages = new QTabWidget(this);
-  BlockPages->addTab(CreateCommonPage(), "&1. Common");
-  BlockPages->addTab(CreateCommentsPage(), "&2. Comments");
-  BlockPages->addTab(CreateFullLinePage(), "&3. FullLine");
-  BlockPages->addTab(CreateStringsPage(), "&4. Strings");
-  BlockPages->addTab(CreateNumbersPage(), "&5. Numbers");
-  BlockPages->addTab(CreateIdentifiersPage(), "&6. Identifiers");
-  BlockPages->addTab(CreateKeywordsPage(), "&7. Keywords");
+  BlockPages->addTab(CreateCommonPage(), tr("&1. Common"));
+  BlockPages->addTab(CreateCommentsPage(), tr("&2. Comments"));
+  BlockPages->addTab(CreateFullLinePage(), tr("&3. FullLine"));
+  BlockPages->addTab(CreateStringsPage(), tr("&4. Strings"));
+  BlockPages->addTab(CreateNumbersPage(), tr("&5. Numbers"));
+  BlockPages->addTab(CreateIdentifiersPage(), tr("&6. Identifiers"));
+  BlockPages->addTab(CreateKeywordsPage(), tr("&7. Keywords"));
 }
 
 QWidget* TSyntaxEdForm::CreateCommonPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
   BlockDelimitersList = new TTokenListEditor(page);
-  grid->addWidget(BuddyLabel("Block &Delimiters:", BlockDelimitersList->List, page), 0, 0, 1, 3);
+  grid->addWidget(BuddyLabel(tr("Block &Delimiters:"), BlockDelimitersList->List, page), 0, 0, 1,
+                  3);
   BindItems<TDelimiters>(
       BlockDelimitersList->Ops, [this]() -> TDelimitersList& { return Block().BlockDelimiters; },
       [](const TDelimiters& d) { return PairText(d.LeftDelimiter, d.RightDelimiter); },
@@ -189,13 +192,13 @@ QWidget* TSyntaxEdForm::CreateCommonPage() {
   loaders_.push_back([this] { BlockDelimitersList->Refill(0); });
   enablers_.push_back({BlockDelimitersList, [this] { return selected_ != 0; }});
   grid->addWidget(BlockDelimitersList, 1, 0, 1, 3);
-  CaseSensitiveCheck = BoundCheck("&Case Sensitive", &TSyntaxBlockProps::CaseSensitive, page);
+  CaseSensitiveCheck = BoundCheck(tr("&Case Sensitive"), &TSyntaxBlockProps::CaseSensitive, page);
   grid->addWidget(CaseSensitiveCheck, 2, 0);
-  MetaSymbolCheck = BoundCheck("Use &MetaSymbol", &TSyntaxBlockProps::UseMetaSymbol, page);
+  MetaSymbolCheck = BoundCheck(tr("Use &MetaSymbol"), &TSyntaxBlockProps::UseMetaSymbol, page);
   MetaSymbolEdit = new QLineEdit(page);
   MetaSymbolEdit->setMaxLength(1);
   MetaSymbolEdit->setMaximumWidth(30);
-  platform::SetSpokenName(MetaSymbolEdit, "MetaSymbol");
+  platform::SetSpokenName(MetaSymbolEdit, tr("MetaSymbol"));
   loaders_.push_back([this] {
     char c = Block().MetaSymbol;
     MetaSymbolEdit->setText(c ? QString(QChar::fromLatin1(c)) : QString());
@@ -208,15 +211,16 @@ QWidget* TSyntaxEdForm::CreateCommonPage() {
   grid->addWidget(MetaSymbolCheck, 3, 0);
   grid->addWidget(MetaSymbolEdit, 3, 1);
   // "for Escapes" shows the same flag as "Use MetaSymbol".
-  EscapesCheck = BoundCheck("for &Escapes", &TSyntaxBlockProps::UseMetaSymbol, page);
+  EscapesCheck = BoundCheck(tr("for &Escapes"), &TSyntaxBlockProps::UseMetaSymbol, page);
   grid->addWidget(EscapesCheck, 4, 1);
-  WrapLinesCheck = BoundCheck("to &Wrap Long Lines", &TSyntaxBlockProps::UseMetaToWrapLines, page);
+  WrapLinesCheck =
+      BoundCheck(tr("to &Wrap Long Lines"), &TSyntaxBlockProps::UseMetaToWrapLines, page);
   enablers_.push_back({WrapLinesCheck, [this] { return Block().UseMetaSymbol; }});
   grid->addWidget(WrapLinesCheck, 5, 1);
   TextStyleBut = StyleButton(&TSyntaxBlockProps::FIText, page);
-  grid->addWidget(BuddyLabel("Plain &Text:", TextStyleBut, page), 6, 0);
+  grid->addWidget(BuddyLabel(tr("Plain &Text:"), TextStyleBut, page), 6, 0);
   grid->addWidget(TextStyleBut, 6, 1);
-  SymbolsCheck = BoundCheck("Highlight S&ymbols", &TSyntaxBlockProps::UseSymbols, page);
+  SymbolsCheck = BoundCheck(tr("Highlight S&ymbols"), &TSyntaxBlockProps::UseSymbols, page);
   SymbolStyleBut = StyleButton(&TSyntaxBlockProps::FISymbol, page);
   enablers_.push_back({SymbolStyleBut, [this] { return Block().UseSymbols; }});
   grid->addWidget(SymbolsCheck, 7, 0);
@@ -240,17 +244,17 @@ void TSyntaxEdForm::PlaceSwitchedList(QGridLayout* grid, int row, QCheckBox* che
 QWidget* TSyntaxEdForm::CreateCommentsPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
-  CommentsCheck = BoundCheck("Highlight &Comments", &TSyntaxBlockProps::UseComments, page);
+  CommentsCheck = BoundCheck(tr("Highlight &Comments"), &TSyntaxBlockProps::UseComments, page);
   grid->addWidget(CommentsCheck, 0, 0);
   SingleLineCommentsCheck =
-      BoundCheck("S&ingle-line Comments", &TSyntaxBlockProps::UseSingleLineComments, page);
+      BoundCheck(tr("S&ingle-line Comments"), &TSyntaxBlockProps::UseSingleLineComments, page);
   SingleLineCommentsList = new TTokenListEditor(page);
   BindLineTokens(SingleLineCommentsList, &TSyntaxBlockProps::SingleLineCommentDelimiters,
-                 "&Delimiter:", true);
+                 tr("&Delimiter:"), true);
   PlaceSwitchedList(grid, 1, SingleLineCommentsCheck, SingleLineCommentsList,
                     &TSyntaxBlockProps::UseComments, &TSyntaxBlockProps::UseSingleLineComments);
   MultiLineCommentsCheck =
-      BoundCheck("&Multi-line Comments", &TSyntaxBlockProps::UseMultiLineComments, page);
+      BoundCheck(tr("&Multi-line Comments"), &TSyntaxBlockProps::UseMultiLineComments, page);
   MultiLineCommentsList = new TTokenListEditor(page);
   BindBlockTokens(MultiLineCommentsList, &TSyntaxBlockProps::MultiLineCommentDelimiters, true);
   PlaceSwitchedList(grid, 3, MultiLineCommentsCheck, MultiLineCommentsList,
@@ -262,17 +266,17 @@ QWidget* TSyntaxEdForm::CreateFullLinePage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
   FullLineCommentsCheck =
-      BoundCheck("&Full-line Comments", &TSyntaxBlockProps::UseFullLineComments, page);
+      BoundCheck(tr("&Full-line Comments"), &TSyntaxBlockProps::UseFullLineComments, page);
   FullLineCommentsList = new TTokenListEditor(page);
   BindLineTokens(FullLineCommentsList, &TSyntaxBlockProps::FullLineCommentDelimiters,
-                 "&Delimiter:", true);
+                 tr("&Delimiter:"), true);
   PlaceSwitchedList(grid, 0, FullLineCommentsCheck, FullLineCommentsList, nullptr,
                     &TSyntaxBlockProps::UseFullLineComments);
   DirectivesCheck =
-      BoundCheck("Highlight &Directives", &TSyntaxBlockProps::UseLineDirectives, page);
+      BoundCheck(tr("Highlight &Directives"), &TSyntaxBlockProps::UseLineDirectives, page);
   grid->addWidget(DirectivesCheck, 2, 0, 1, 3);
   DirectivePrefixEdit = new QLineEdit(page);
-  grid->addWidget(BuddyLabel("Prefix:", DirectivePrefixEdit, page), 3, 0);
+  grid->addWidget(BuddyLabel(tr("Prefix:"), DirectivePrefixEdit, page), 3, 0);
   DirectivePrefixEdit->setMaxLength(64);
   loaders_.push_back([this] {
     DirectivePrefixEdit->setText(QString::fromStdString(Block().LineDirectivePrefix));
@@ -291,16 +295,16 @@ QWidget* TSyntaxEdForm::CreateFullLinePage() {
 QWidget* TSyntaxEdForm::CreateStringsPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
-  StringsCheck = BoundCheck("Highlight Strin&gs", &TSyntaxBlockProps::UseStrings, page);
+  StringsCheck = BoundCheck(tr("Highlight Strin&gs"), &TSyntaxBlockProps::UseStrings, page);
   grid->addWidget(StringsCheck, 0, 0);
   SingleLineStringsCheck =
-      BoundCheck("S&ingle-line Strings", &TSyntaxBlockProps::UseSingleLineStrings, page);
+      BoundCheck(tr("S&ingle-line Strings"), &TSyntaxBlockProps::UseSingleLineStrings, page);
   SingleLineStringsList = new TTokenListEditor(page);
   BindBlockTokens(SingleLineStringsList, &TSyntaxBlockProps::SingleLineStringDelimiters, true);
   PlaceSwitchedList(grid, 1, SingleLineStringsCheck, SingleLineStringsList,
                     &TSyntaxBlockProps::UseStrings, &TSyntaxBlockProps::UseSingleLineStrings);
   MultiLineStringsCheck =
-      BoundCheck("&Multi-line Strings", &TSyntaxBlockProps::UseMultiLineStrings, page);
+      BoundCheck(tr("&Multi-line Strings"), &TSyntaxBlockProps::UseMultiLineStrings, page);
   MultiLineStringsList = new TTokenListEditor(page);
   BindBlockTokens(MultiLineStringsList, &TSyntaxBlockProps::MultiLineStringDelimiters, true);
   PlaceSwitchedList(grid, 3, MultiLineStringsCheck, MultiLineStringsList,
@@ -310,12 +314,12 @@ QWidget* TSyntaxEdForm::CreateStringsPage() {
 
 QGroupBox* TSyntaxEdForm::SpecialGroup(QWidget* page, QRadioButton*& prefix, QRadioButton*& suffix,
                                        QRadioButton*& pair, const std::function<void()>& chosen) {
-  // " Special: " chooses which list of prefixes, suffixes or pairs the page shows.
-  auto* special = new QGroupBox(" Special: ", page);
+  // tr(" Special: ") chooses which list of prefixes, suffixes or pairs the page shows.
+  auto* special = new QGroupBox(tr(" Special: "), page);
   auto* box = new QVBoxLayout(special);
-  prefix = new QRadioButton("with &prefix", special);
-  suffix = new QRadioButton("with su&ffix", special);
-  pair = new QRadioButton("w&ith prefix && suffix", special);
+  prefix = new QRadioButton(tr("with &prefix"), special);
+  suffix = new QRadioButton(tr("with su&ffix"), special);
+  pair = new QRadioButton(tr("w&ith prefix && suffix"), special);
   prefix->setChecked(true);
   auto* radios = new QHBoxLayout;
   for (QRadioButton* r : {prefix, suffix, pair}) {
@@ -334,22 +338,22 @@ void TSyntaxEdForm::BindCurrentNumberList() {
   const bool wasFilling = filling_;
   filling_ = true;
   if (NumPairRadio->isChecked()) {
-    NumListCheck->setText("with prefix&es and suffixes");
+    NumListCheck->setText(tr("with prefix&es and suffixes"));
     NumListCheck->setChecked(b.UsePrefixedSuffixedNumbers);
-    NumExtraCheck->setText("use &composition of P && S");
+    NumExtraCheck->setText(tr("use &composition of P && S"));
     NumExtraCheck->setChecked(b.UsePSNumComposition);
     NumExtraCheck->show();
     BindBlockTokens(NumList, &TSyntaxBlockProps::NumPrefixesSuffixes, false);
   } else {
     bool prefix = NumPrefixRadio->isChecked();
-    NumListCheck->setText(prefix ? "with prefix&es" : "with suffix&es");
+    NumListCheck->setText(prefix ? tr("with prefix&es") : tr("with suffix&es"));
     NumListCheck->setChecked(prefix ? b.UsePrefixedNumbers : b.UseSuffixedNumbers);
-    NumExtraCheck->setText("multiple suffixes allo&wed");
+    NumExtraCheck->setText(tr("multiple suffixes allo&wed"));
     NumExtraCheck->setChecked(b.UseMultipleNumSuffixes);
     NumExtraCheck->setVisible(!prefix);
     BindLineTokens(NumList,
                    prefix ? &TSyntaxBlockProps::NumPrefixes : &TSyntaxBlockProps::NumSuffixes,
-                   prefix ? "Prefix:" : "Suffix:", false);
+                   prefix ? tr("Prefix:") : tr("Suffix:"), false);
   }
   platform::SetSpokenName(NumList->List, NumListCheck->text());
   NumList->Refill(0);
@@ -359,9 +363,9 @@ void TSyntaxEdForm::BindCurrentNumberList() {
 QWidget* TSyntaxEdForm::CreateNumbersPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
-  NumbersCheck = BoundCheck("Highlight N&umbers", &TSyntaxBlockProps::UseNumbers, page);
+  NumbersCheck = BoundCheck(tr("Highlight N&umbers"), &TSyntaxBlockProps::UseNumbers, page);
   grid->addWidget(NumbersCheck, 0, 0, 1, 2);
-  const QString labels[] = {"Inte&gers:", "Floa&ts:", "&Hexadecimal:"};
+  const QString labels[] = {tr("Inte&gers:"), tr("Floa&ts:"), tr("&Hexadecimal:")};
   int TSyntaxBlockProps::*fields[] = {&TSyntaxBlockProps::FIIntNum, &TSyntaxBlockProps::FIFloatNum,
                                       &TSyntaxBlockProps::FIHexNum};
   QPushButton** buttons[] = {&IntegerStyleBut, &FloatStyleBut, &HexStyleBut};
@@ -375,8 +379,8 @@ QWidget* TSyntaxEdForm::CreateNumbersPage() {
                                     [this] { BindCurrentNumberList(); });
   auto* box = static_cast<QVBoxLayout*>(special->layout());
   // Texts as the prefix list (the first shown) has them, until a block is shown.
-  NumListCheck = new QCheckBox("with prefix&es", special);
-  NumExtraCheck = new QCheckBox("multiple suffixes allo&wed", special);
+  NumListCheck = new QCheckBox(tr("with prefix&es"), special);
+  NumExtraCheck = new QCheckBox(tr("multiple suffixes allo&wed"), special);
   connect(NumListCheck, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     TSyntaxBlock& b = Block();
@@ -406,16 +410,16 @@ void TSyntaxEdForm::BindCurrentIdentList() {
   const bool wasFilling = filling_;
   filling_ = true;
   if (IdentPairRadio->isChecked()) {
-    IdentListCheck->setText("with prefix&es and suffixes");
+    IdentListCheck->setText(tr("with prefix&es and suffixes"));
     IdentListCheck->setChecked(b.UsePrefixedSuffixedIdentifiers);
     BindBlockTokens(IdentList, &TSyntaxBlockProps::IdentPrefixesSuffixes, false);
   } else {
     bool prefix = IdentPrefixRadio->isChecked();
-    IdentListCheck->setText(prefix ? "with prefix&es" : "with suffix&es");
+    IdentListCheck->setText(prefix ? tr("with prefix&es") : tr("with suffix&es"));
     IdentListCheck->setChecked(prefix ? b.UsePrefixedIdentifiers : b.UseSuffixedIdentifiers);
     BindLineTokens(IdentList,
                    prefix ? &TSyntaxBlockProps::IdentPrefixes : &TSyntaxBlockProps::IdentSuffixes,
-                   prefix ? "Prefix:" : "Suffix:", false);
+                   prefix ? tr("Prefix:") : tr("Suffix:"), false);
   }
   platform::SetSpokenName(IdentList->List, IdentListCheck->text());
   IdentList->Refill(0);
@@ -425,14 +429,15 @@ void TSyntaxEdForm::BindCurrentIdentList() {
 QWidget* TSyntaxEdForm::CreateIdentifiersPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
-  IdentifiersCheck = BoundCheck("Highlight Iden&tifiers", &TSyntaxBlockProps::UseIdentifiers, page);
+  IdentifiersCheck =
+      BoundCheck(tr("Highlight Iden&tifiers"), &TSyntaxBlockProps::UseIdentifiers, page);
   IdentifierStyleBut = StyleButton(&TSyntaxBlockProps::FIIdentifier, page);
   grid->addWidget(IdentifiersCheck, 0, 0);
   grid->addWidget(IdentifierStyleBut, 0, 1);
   QGroupBox* special = SpecialGroup(page, IdentPrefixRadio, IdentSuffixRadio, IdentPairRadio,
                                     [this] { BindCurrentIdentList(); });
   auto* box = static_cast<QVBoxLayout*>(special->layout());
-  IdentListCheck = new QCheckBox("with prefix&es", special);
+  IdentListCheck = new QCheckBox(tr("with prefix&es"), special);
   connect(IdentListCheck, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     TSyntaxBlock& b = Block();
@@ -450,16 +455,16 @@ QWidget* TSyntaxEdForm::CreateIdentifiersPage() {
   FirstCharsBut = new QPushButton("...", page);
   OtherCharsBut = new QPushButton("...", page);
   // A button takes its name from its own text, "...", rather than from a buddy label.
-  platform::SetSpokenName(FirstCharsBut, "First Symbol CharSet");
-  platform::SetSpokenName(OtherCharsBut, "Other Symbols CharSet");
-  grid->addWidget(BuddyLabel("First Symbol CharSet:", FirstCharsBut, page), 2, 0);
+  platform::SetSpokenName(FirstCharsBut, tr("First Symbol CharSet"));
+  platform::SetSpokenName(OtherCharsBut, tr("Other Symbols CharSet"));
+  grid->addWidget(BuddyLabel(tr("First Symbol CharSet:"), FirstCharsBut, page), 2, 0);
   grid->addWidget(FirstCharsBut, 2, 1);
-  grid->addWidget(BuddyLabel("Other Symbols CharSet:", OtherCharsBut, page), 3, 0);
+  grid->addWidget(BuddyLabel(tr("Other Symbols CharSet:"), OtherCharsBut, page), 3, 0);
   grid->addWidget(OtherCharsBut, 3, 1);
   auto charSet = [this](QPushButton* button, TCharSet TSyntaxBlockProps::*field) {
     connect(button, &QPushButton::clicked, this, [this, button, field] {
       std::string text = CharSetToText(Block().*field);
-      if (TextPopup(button, "&CharSet:", text)) Block().*field = CharSetFromText(text);
+      if (TextPopup(button, tr("&CharSet:"), text)) Block().*field = CharSetFromText(text);
     });
   };
   charSet(FirstCharsBut, &TSyntaxBlockProps::FirstIdentChars);
@@ -473,22 +478,22 @@ QWidget* TSyntaxEdForm::CreateIdentifiersPage() {
 QWidget* TSyntaxEdForm::CreateKeywordsPage() {
   auto* page = new QWidget;
   QGridLayout* grid = Grid(page);
-  KeywordsCheck = BoundCheck("Highlight &Keywords:", &TSyntaxBlockProps::UseKeywords, page);
+  KeywordsCheck = BoundCheck(tr("Highlight &Keywords:"), &TSyntaxBlockProps::UseKeywords, page);
   grid->addWidget(KeywordsCheck, 0, 0, 1, 2);
-  auto* sets = new QGroupBox(" Sets: ", page);
+  auto* sets = new QGroupBox(tr(" Sets: "), page);
   auto* setsBox = new QVBoxLayout(sets);
   KeywordSetsList = new TTokenListEditor(sets);
-  platform::SetSpokenName(KeywordSetsList->List, "Keyword sets");
-  KeywordSetsList->AddBut->setText("&Add");
-  KeywordSetsList->RemoveBut->setText("&Remove");
-  KeywordSetsList->EditBut->setText("&Edit");
+  platform::SetSpokenName(KeywordSetsList->List, tr("Keyword sets"));
+  KeywordSetsList->AddBut->setText(tr("&Add"));
+  KeywordSetsList->RemoveBut->setText(tr("&Remove"));
+  KeywordSetsList->EditBut->setText(tr("&Edit"));
   setsBox->addWidget(KeywordSetsList);
   BindStyledItems<TKeywordSet>(
       KeywordSetsList, [this]() -> TKeywordSetList& { return Block().KeywordSets; },
       [](const TKeywordSet& set) { return set.Name; },
       [this](QWidget* anchor, TKeywordSet& set) {
         TStyleChoice style = StyleOfField(work_, Block(), set.FontID);
-        if (!DelimiterStylePopup(anchor, "Set:", set.Name, style, TextStyleNames,
+        if (!DelimiterStylePopup(anchor, tr("Set:"), set.Name, style, TextStyleNames,
                                  *services_.Dialogs))
           return false;
         SetFieldStyle(work_, Block(), set.FontID, style, DefaultFontName, DefaultFontSize);
@@ -497,8 +502,9 @@ QWidget* TSyntaxEdForm::CreateKeywordsPage() {
   // Removing a set asks first.
   KeywordSetsList->Ops.Remove = [this](int i) {
     TKeywordSetList& sets = Block().KeywordSets;
-    std::string question =
-        "Do you really want to remove keyword set '" + sets[static_cast<size_t>(i)].Name + "'?";
+    const std::string question = tr("Do you really want to remove keyword set '%1'?")
+                                     .arg(QString::fromStdString(sets[static_cast<size_t>(i)].Name))
+                                     .toStdString();
     if (services_.Dialogs->MessageBox(platform::mkConfirmation, question, platform::mbYesNo) ==
         platform::mrYes)
       sets.erase(sets.begin() + i);
@@ -514,18 +520,18 @@ QWidget* TSyntaxEdForm::CreateKeywordsPage() {
   });
   enablers_.push_back({sets, [this] { return Block().UseKeywords; }});
 
-  auto* current = new QGroupBox(" Current Keywords Set: ", page);
+  auto* current = new QGroupBox(tr(" Current Keywords Set: "), page);
   auto* currentBox = new QHBoxLayout(current);
   KeywordsList = new QListWidget(current);
-  platform::SetSpokenName(KeywordsList, "Keywords");
+  platform::SetSpokenName(KeywordsList, tr("Keywords"));
   KeywordsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   currentBox->addWidget(KeywordsList, 1);
   auto* buttons = new QVBoxLayout;
-  AddKeywordBut = new QPushButton("Ad&d", current);
-  RemoveKeywordBut = new QPushButton("Remo&ve", current);
-  EditKeywordBut = new QPushButton("Edi&t", current);
-  LoadKeywordsBut = new QPushButton("Load", current);
-  SaveKeywordsBut = new QPushButton("Save", current);
+  AddKeywordBut = new QPushButton(tr("Ad&d"), current);
+  RemoveKeywordBut = new QPushButton(tr("Remo&ve"), current);
+  EditKeywordBut = new QPushButton(tr("Edi&t"), current);
+  LoadKeywordsBut = new QPushButton(tr("Load"), current);
+  SaveKeywordsBut = new QPushButton(tr("Save"), current);
   for (QPushButton* b :
        {AddKeywordBut, RemoveKeywordBut, EditKeywordBut, LoadKeywordsBut, SaveKeywordsBut})
     buttons->addWidget(b);
@@ -570,7 +576,7 @@ void TSyntaxEdForm::StoreKeywords() {
 void TSyntaxEdForm::AddKeywordClick() {
   if (!CurrentSet()) return;
   std::string word;
-  if (!TextPopup(AddKeywordBut, "&Keyword:", word)) return;
+  if (!TextPopup(AddKeywordBut, tr("&Keyword:"), word)) return;
   std::vector<std::string> words = SortedKeywords(CurrentSet()->Keywords);
   int index = AddKeyword(words, word);
   CurrentSet()->Keywords = JoinCommaText(words);
@@ -587,7 +593,7 @@ void TSyntaxEdForm::EditKeywordClick() {
   QListWidgetItem* item = KeywordsList->currentItem();
   if (!item || !CurrentSet()) return;
   std::string word = item->text().toStdString();
-  if (!TextPopup(EditKeywordBut, "&Keyword:", word)) return;
+  if (!TextPopup(EditKeywordBut, tr("&Keyword:"), word)) return;
   delete item;
   StoreKeywords();
   std::vector<std::string> words = SortedKeywords(CurrentSet()->Keywords);
@@ -600,7 +606,8 @@ void TSyntaxEdForm::EditKeywordClick() {
 void TSyntaxEdForm::LoadKeywordsClick() {
   TKeywordSet* set = CurrentSet();
   if (!set) return;
-  platform::TFileDialog dialog = FileDialog("Load keywords", "Text files (*.txt)", "*.txt", "txt");
+  platform::TFileDialog dialog = FileDialog(tr("Load keywords").toStdString(),
+                                            tr("Text files (*.txt)").toStdString(), "*.txt", "txt");
   if (!services_.Dialogs->OpenFileDialog(dialog)) return;
   try {
     LoadKeywordList(dialog.FileName, *set, *services_.Files);
@@ -613,7 +620,8 @@ void TSyntaxEdForm::LoadKeywordsClick() {
 void TSyntaxEdForm::SaveKeywordsClick() {
   TKeywordSet* set = CurrentSet();
   if (!set) return;
-  platform::TFileDialog dialog = FileDialog("Save keywords", "Text files (*.txt)", "*.txt", "txt");
+  platform::TFileDialog dialog = FileDialog(tr("Save keywords").toStdString(),
+                                            tr("Text files (*.txt)").toStdString(), "*.txt", "txt");
   if (!services_.Dialogs->SaveFileDialog(dialog)) return;
   try {
     SaveKeywordList(dialog.FileName, *set, *services_.Files);

@@ -21,9 +21,9 @@ TTokenListEditor::TTokenListEditor(QWidget* parent, bool checkBoxes)
   List = new QListWidget(this);
   List->setDragDropMode(QAbstractItemView::InternalMove);
   List->installEventFilter(this);
-  AddBut = new QPushButton("Add", this);
-  EditBut = new QPushButton("Edit", this);
-  RemoveBut = new QPushButton("Remove", this);
+  AddBut = new QPushButton(tr("Add"), this);
+  EditBut = new QPushButton(tr("Edit"), this);
+  RemoveBut = new QPushButton(tr("Remove"), this);
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {AddBut, EditBut, RemoveBut}) buttons->addWidget(b);
   buttons->addStretch();
