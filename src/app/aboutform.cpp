@@ -1,9 +1,12 @@
 // The About window.
 #include "app/aboutform.h"
 
+#include <QCoreApplication>
+
 #include "app/recentfiles.h"
 #include "platform/filesystem.h"
 #include "platform/qt/placement.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -12,7 +15,7 @@ TAboutForm1::TAboutForm1(QWidget* parent, const platform::TServices& services,
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint),
       store_(services),
       sideFiles_(sideFiles) {
-  setWindowTitle("About");
+  setWindowTitle(QCoreApplication::translate("AboutForm", "About"));
   setFixedSize(431, 348);
   VrelMemo1 = new TVrelMemo(this);
   VrelMemo1->setGeometry(8, 8, 417, 305);
@@ -33,7 +36,7 @@ TAboutForm1::TAboutForm1(QWidget* parent, const platform::TServices& services,
   font.SetSize(10);
   font.Color = clBlack;
   VrelMemo1->SetFont(font);
-  Button1 = new QPushButton("Close", this);
+  Button1 = new QPushButton(QCoreApplication::translate("AboutForm", "Close"), this);
   Button1->setGeometry(344, 320, 81, 25);
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -52,8 +55,9 @@ void TAboutForm1::FormShow() {
     }
   }
   if (!loaded)
-    store_.Lines().SetText("Unable to Find Readme Document,\r\r" + FolderOf(path) + "Readme.txt" +
-                           "please reinstall software");
+    store_.Lines().SetText(Arg(
+        Translate("AboutForm", "Unable to Find Readme Document,\r\r%1please reinstall software"),
+        {FolderOf(path) + "Readme.txt"}));
   store_.SetReadOnly(true);
   platform::CentreOnScreen(*this);
   Button1->setFocus();

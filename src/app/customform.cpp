@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QToolBar>
 
@@ -11,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
 #include "platform/qt/placement.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -21,7 +23,7 @@ TCustomForm1::TCustomForm1(QWidget* parent, const platform::TServices& services,
       MemoSource1(services),
       services_(services),
       sideFiles_(sideFiles) {
-  setWindowTitle("Custom Text");
+  setWindowTitle(QCoreApplication::translate("CustomForm", "Custom Text"));
   resize(544, 375);
   MemoSource1.SetOptions({soBackUnindents, soGroupUndo, soForceCutCopy, soAutoIndent, soSmartTab,
                           soFindTextAtCursor, soOverwriteBlocks});
@@ -44,17 +46,19 @@ void TCustomForm1::CreateToolBar() {
   ToolBar1->setIconSize(QSize(16, 16));
   ToolBar1->setMinimumHeight(22);
   auto button = [this](const char* caption, const char* hint, int image) {
-    QAction* a = ToolBar1->addAction(ToolBarIcon(image), caption);
-    a->setToolTip(hint);
+    QAction* a =
+        ToolBar1->addAction(ToolBarIcon(image), QCoreApplication::translate("CustomForm", caption));
+    a->setToolTip(QCoreApplication::translate("CustomForm", hint));
     return a;
   };
-  ToolButton2 = button("Cut", "Cut", 4);
-  ToolButton3 = button("Copy", "Copy", 5);
-  ToolButton4 = button("Paste", "Paste", 6);
-  ToolButton1 = button("Undo", "Undo", kUndoImage);
-  ToolButton5 = button("Redo", "Redo", kRedoImage);
+  ToolButton2 = button(QT_TRANSLATE_NOOP("CustomForm", "Cut"), "Cut", 4);
+  ToolButton3 = button(QT_TRANSLATE_NOOP("CustomForm", "Copy"), "Copy", 5);
+  ToolButton4 = button(QT_TRANSLATE_NOOP("CustomForm", "Paste"), "Paste", 6);
+  ToolButton1 = button(QT_TRANSLATE_NOOP("CustomForm", "Undo"), "Undo", kUndoImage);
+  ToolButton5 = button(QT_TRANSLATE_NOOP("CustomForm", "Redo"), "Redo", kRedoImage);
   ToolBar1->addSeparator();
-  ToolButton14 = button("Exit", "Save & Close", 9);
+  ToolButton14 = button(QT_TRANSLATE_NOOP("CustomForm", "Exit"),
+                        QT_TRANSLATE_NOOP("CustomForm", "Save & Close"), 9);
   ToolButton2->setEnabled(false);
   ToolButton3->setEnabled(false);
   // Cut and copy go through the view (which may add the selection's RTF), the rest act on the
@@ -138,13 +142,15 @@ void TCustomForm1::LoadCustomText() {
       MemoSource1.LoadFromFile(source);
     } catch (const std::exception&) {
       loadFailed_ = true;
-      Warn("Unable to Open the File - \r\r" + ShortenedPath(source));
+      Warn(Arg(Translate("CustomForm", "Unable to Open the File - \r\r%1"),
+               {ShortenedPath(source)}));
     }
   } else {
     // A new custom text is UTF-8 with CR LF, like a new document.
     MemoSource1.SetEncoding(enUtf8);
     MemoSource1.SetOutFormat(ofWindows);
-    Warn("A Custom Text Does Not Yet Exist - Use This Window to Create One");
+    Warn(Translate("CustomForm",
+                   "A Custom Text Does Not Yet Exist - Use This Window to Create One"));
   }
   // Undo must not bring back the text of an earlier showing.
   MemoSource1.ClearUndo();
@@ -157,14 +163,16 @@ void TCustomForm1::FormClose() {
   if (loadFailed_ && !MemoSource1.Modified()) return;  // nothing read, nothing to write back
   // The safe write would replace a read-only file by renaming over it: refuse as the file asks.
   if (files.IsFile(CustomFileName) && files.IsReadOnly(CustomFileName)) {
-    Warn(ShortenedPath(CustomFileName) + " - This File is read only and can not be saved!!");
+    Warn(Arg(Translate("CustomForm", "%1 - This File is read only and can not be saved!!"),
+             {ShortenedPath(CustomFileName)}));
     unsaved_ = true;
     return;
   }
   try {
     CustomFileName = sideFiles_.Write("Custom.txt", MemoSource1.SaveToString());
   } catch (const std::exception&) {
-    Warn("Unable to Save the File - " + ShortenedPath(CustomFileName) + "!!");
+    Warn(Arg(Translate("CustomForm", "Unable to Save the File - %1!!"),
+             {ShortenedPath(CustomFileName)}));
     unsaved_ = true;
     return;
   }

@@ -29,7 +29,7 @@ QString Q(const std::string& s) { return platform::TextToQString(s); }
 // ---- State shown by the window ----
 
 void TForm1::ShowModified(bool modified) {
-  SetPanelText(2, modified ? "Modified" : "");
+  SetPanelText(2, modified ? tr("Modified") : QString());
   Commands.Refresh();
   // A clean document has nothing to recover, except typing a reload put into the undo history.
   if (!modified && !Document.ReloadedOverTyping()) Recovery->DiscardJournal();
@@ -74,13 +74,16 @@ void TForm1::SetUpDocument() {
 void TForm1::ShowDocumentName() {
   const std::string& name = Document.Name();
   ShowEncoding();
-  SetPanelText(3, Q(name));
   if (!Document.HasName()) {
-    TaskbarTitle = name;
-    setWindowTitle(Q("Quorel 1.5 - " + name));
-    setWindowIconText(Q(TaskbarTitle));
+    // "[untitled]" names no file; it is shown in the user's language.
+    const QString untitled = tr("[untitled]");
+    SetPanelText(3, untitled);
+    TaskbarTitle = untitled.toStdString();
+    setWindowTitle("Quorel 1.5 - " + untitled);
+    setWindowIconText(untitled);
     return;
   }
+  SetPanelText(3, Q(name));
   ShowCaptions();
 }
 
@@ -149,7 +152,7 @@ void TForm1::ShowStatusNote(const QString& text) {
 
 void TForm1::ShowEncoding() {
   EncodingPanel->setText(Q(MemoSource1.EncodingName()));
-  LineEndPanel->setText(MemoSource1.MixedLineEnds() ? "mixed"
+  LineEndPanel->setText(MemoSource1.MixedLineEnds() ? tr("mixed")
                                                     : LineEndName(MemoSource1.OutFormat()));
 }
 
@@ -212,7 +215,7 @@ void TForm1::OpenCommandLine(const QStringList& arguments) {
       continue;
     }
     if (!StartNewInstance(name, true)) {
-      Warn("Unable to open multiple dropped files!!");
+      Warn(tr("Unable to open multiple dropped files!!").toStdString());
       return;
     }
   }

@@ -13,8 +13,8 @@
 namespace quorel {
 
 void TForm1::UpdateCaretPanels() {
-  SetPanelText(0, QString("Char: %1").arg(MemoSource1.CaretCharColumn()));
-  SetPanelText(1, QString("Line: %1").arg(MemoSource1.CaretY() + 1));
+  SetPanelText(0, tr("Char: %1").arg(MemoSource1.CaretCharColumn()));
+  SetPanelText(1, tr("Line: %1").arg(MemoSource1.CaretY() + 1));
 }
 
 // ---- Edit menu ----

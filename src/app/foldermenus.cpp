@@ -15,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "platform/processes.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -84,12 +85,12 @@ void TForm1::FileName1Click(QAction* item) {
   std::string entry = RecentFiles[item->data().toInt() - 1];
   if (Document.NewWindowWanted()) {
     if (!StartNewInstance(services_.Processes->ShortPath(entry), true))
-      Warn("Unable to open file in a new window!!");
+      Warn(tr("Unable to open file in a new window!!").toStdString());
     return;
   }
   if (!services_.Files->Exists(entry))
-    Warn("File Does Not Exist  -  " + ShortenedPath(entry));
-  else if (AskToSave("Do you wish to save this file? - \r\r"))
+    Warn(Arg(tr("File Does Not Exist  -  %1").toStdString(), {ShortenedPath(entry)}));
+  else if (AskToSave(tr("Do you wish to save this file? - \r\r%1").toStdString()))
     OpenDocument(entry);
   AddToRecentFiles();
 }
@@ -165,10 +166,10 @@ void TForm1::none1Click(QAction* item) {
   std::string file = CurrentFolder + ItemFile(item);
   if (Document.NewWindowWanted()) {
     if (!StartNewInstance(services_.Processes->ShortPath(file), true))
-      Warn("Unable to open file in a new window!!");
+      Warn(tr("Unable to open file in a new window!!").toStdString());
     return;
   }
-  if (AskToSave("Do you wish to save this file?\r\r")) OpenDocument(file);
+  if (AskToSave(tr("Do you wish to save this file?\r\r%1").toStdString())) OpenDocument(file);
 }
 
 }  // namespace quorel

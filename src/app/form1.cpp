@@ -73,8 +73,8 @@ TForm1::TForm1(const platform::TServices& services, QWidget* parent,
       [this](TCustomMemoSource& s, int first, int last) { StoreChanged(s, first, last); }, this,
       false);
   MemoSource1.OnCharacterNotStored = [this](TCustomMemoSource&, const std::string& character) {
-    ShowStatusNote(QString("Windows-1252 cannot hold \u201C%1\u201D: it was not inserted (File, "
-                           "Encoding, Convert to UTF-8)")
+    ShowStatusNote(tr("Windows-1252 cannot hold \u201C%1\u201D: it was not inserted (File, "
+                      "Encoding, Convert to UTF-8)")
                        .arg(QString::fromStdString(character)));
   };
   // Every mouse press in the window and its controls runs the file-changed check.
@@ -102,7 +102,7 @@ void TForm1::CreateStatusBar() {
   Label1 = new QLabel(this);
   Label1->setFont(QApplication::font("QMenu"));
   Label1->hide();
-  const char* texts[4] = {"Char: 1", "Line: 1", "", "[untitled]"};
+  const QString texts[4] = {tr("Char: %1").arg(1), tr("Line: %1").arg(1), "", tr("[untitled]")};
   for (int i = 0; i < 4; ++i) {
     StatusBar1[i] = i == 3 ? NamePanel = new TNamePanel(this) : new QLabel(texts[i], this);
     if (i == 2) StatusBar1[i]->setAlignment(Qt::AlignCenter);
@@ -125,11 +125,15 @@ namespace {
 
 // The first three panels' widths at the original small font; the document name takes the rest.
 constexpr int kPanelWidths[3] = {60, 70, 50};
+}  // namespace
+
 // What the first three panels make room for whatever they show, so that they do not jump while
 // the caret moves: seven-digit columns and lines.
-const char* const kPanelRoom[3] = {"Char: 0000000", "Line: 0000000", "Modified"};
-
-}  // namespace
+QString TForm1::PanelRoom(int panel) {
+  return panel == 0   ? tr("Char: %1").arg("0000000")
+         : panel == 1 ? tr("Line: %1").arg("0000000")
+                      : tr("Modified");
+}
 
 void TForm1::SetPanelText(int panel, const QString& text) {
   if (panel == 3) {
@@ -140,8 +144,7 @@ void TForm1::SetPanelText(int panel, const QString& text) {
   label->setText(text);
   // At the user's font the original widths cut the text: a panel is as wide as its text needs.
   QFontMetrics metrics(label->font());
-  int need =
-      std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(kPanelRoom[panel]));
+  int need = std::max(metrics.horizontalAdvance(text), metrics.horizontalAdvance(PanelRoom(panel)));
   QMargins margins = label->contentsMargins();
   int width = std::max(kPanelWidths[panel],
                        need + margins.left() + margins.right() + 2 * label->margin() + 6);

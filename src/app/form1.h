@@ -384,6 +384,8 @@ class TForm1 : public QMainWindow {
   QString PanelText(int panel) const;
   // Shows `text` in a status bar panel, widening the panel when the text needs more room.
   void SetPanelText(int panel, const QString& text);
+  // The widest text panel 0, 1 or 2 shows while the caret moves, in the user's language.
+  static QString PanelRoom(int panel);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -402,7 +404,7 @@ class TForm1 : public QMainWindow {
   void CreateToolBar();
   void CreateStatusBar();
   // Asks to save before the document is replaced; false when the command is to stop.
-  bool AskToSave(const std::string& prefix) { return Document.AskToSave(prefix); }
+  bool AskToSave(const std::string& question) { return Document.AskToSave(question); }
   void Warn(const std::string& text);
   // The document is an ".rtf" file shown with its formatting (the view's attribute parser).
   bool IsRtfDocument() const;

@@ -19,6 +19,7 @@
 #include "platform/processes.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/translate.h"
 #include "prefs/mainsettings.h"
 #include "search/searchoptions.h"
 
@@ -30,10 +31,11 @@ void TForm1::ReadPopupList() {
   PopupList.clear();
   PopupLoaded = false;
   // Said once, here, rather than each time "<" finds no list to offer.
-  const std::string instead = ". Typing \"<\" offers no tag completions until it is mended.";
   if (services_.Files->IsFolder(path)) {
-    Warn("Unable to read the tag completions file " + ShortenedPath(path) + ": it is a folder" +
-         instead);
+    Warn(Arg(tr("Unable to read the tag completions file %1: it is a folder. Typing \"<\" offers "
+                "no tag completions until it is mended.")
+                 .toStdString(),
+             {ShortenedPath(path)}));
     return;
   }
   if (!services_.Files->IsFile(path)) return;  // none shipped: nothing to offer, nothing wrong
@@ -41,16 +43,20 @@ void TForm1::ReadPopupList() {
     text = services_.Files->ReadWholeFile(path);
   } catch (const platform::EFileError& e) {
     const std::string reason = e.Reason().empty() ? e.what() : e.Reason();
-    Warn("Unable to read the tag completions file " + ShortenedPath(path) + ": " + reason +
-         instead);
+    Warn(Arg(tr("Unable to read the tag completions file %1: %2. Typing \"<\" offers no tag "
+                "completions until it is mended.")
+                 .toStdString(),
+             {ShortenedPath(path), reason}));
     return;
   }
   // A NUL byte belongs to no tag: the file is some other file, or damaged.
   if (size_t nul = text.find('\0'); nul != std::string::npos) {
     const auto line =
         std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n') + 1;
-    Warn("The tag completions file " + ShortenedPath(path) + " is damaged: line " +
-         std::to_string(line) + " holds a NUL byte" + instead);
+    Warn(Arg(tr("The tag completions file %1 is damaged: line %2 holds a NUL byte. Typing \"<\" "
+                "offers no tag completions until it is mended.")
+                 .toStdString(),
+             {ShortenedPath(path), std::to_string(line)}));
     return;
   }
   PopupList = SplitLines(text);

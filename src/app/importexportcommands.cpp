@@ -4,10 +4,12 @@
 // as they were.
 #include "app/importexportcommands.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "app/recentfiles.h"
 #include "platform/dialogs.h"
+#include "platform/translate.h"
 #include "view/vrelmemo.h"
 
 namespace quorel {
@@ -16,30 +18,33 @@ TImportExportCommands::TImportExportCommands(TMainParts& parts) : parts_(parts) 
 
 void TImportExportCommands::AddCommands() {
   TCommandTable& commands = parts_.Commands;
-  commands.Add({.Name = "ImportfromRTF1", .Caption = "&Import text from RTF", .Run = [this] {
-                  ImportfromRTF1Click();
-                }});
-  commands.Add({.Name = "ImportHTML1", .Caption = "I&mport text from HTML", .Run = [this] {
-                  ImportHTML1Click();
-                }});
-  OpenDialog4.Title = "Import from a RTF File";
-  OpenDialog4.Filters = {{"Rich Text Files (*.rtf)", "*.rtf"}};
-  OpenDialog3.Title = "Import from a HTML File";
+  commands.Add(
+      {.Name = "ImportfromRTF1",
+       .Caption = QCoreApplication::translate("ImportExportCommands", "&Import text from RTF"),
+       .Run = [this] { ImportfromRTF1Click(); }});
+  commands.Add(
+      {.Name = "ImportHTML1",
+       .Caption = QCoreApplication::translate("ImportExportCommands", "I&mport text from HTML"),
+       .Run = [this] { ImportHTML1Click(); }});
+  OpenDialog4.Title = Translate("ImportExportCommands", "Import from a RTF File");
+  OpenDialog4.Filters = {{Translate("ImportExportCommands", "Rich Text Files (*.rtf)"), "*.rtf"}};
+  OpenDialog3.Title = Translate("ImportExportCommands", "Import from a HTML File");
   OpenDialog3.Filters = {
-      {"HTML Files (*.html; *.htm; *.asp; *.htx)", "*.html; *.htm; *.asp; *.htx"}};
+      {Translate("ImportExportCommands", "HTML Files (*.html; *.htm; *.asp; *.htx)"),
+       "*.html; *.htm; *.asp; *.htx"}};
   auto hasText = [this] { return HasText(); };
   commands.Add({.Name = "ExportasRTF1",
-                .Caption = "&Export as RTF",
+                .Caption = QCoreApplication::translate("ImportExportCommands", "&Export as RTF"),
                 .Run = [this] { ExportasRTF1Click(); },
                 .Enabled = hasText});
   commands.Add({.Name = "ExportasHTML1",
-                .Caption = "E&xport as HTML",
+                .Caption = QCoreApplication::translate("ImportExportCommands", "E&xport as HTML"),
                 .Run = [this] { ExportasHTML1Click(); },
                 .Enabled = hasText});
-  SaveDialog2.Title = "Export as RTF";
-  SaveDialog2.Filters = {{"Rich Text File (*.rtf)", "*.rtf"}};
+  SaveDialog2.Title = Translate("ImportExportCommands", "Export as RTF");
+  SaveDialog2.Filters = {{Translate("ImportExportCommands", "Rich Text File (*.rtf)"), "*.rtf"}};
   SaveDialog2.DefaultExt = "*.rtf";
-  SaveDialog3.Title = "Export as HTML";
+  SaveDialog3.Title = Translate("ImportExportCommands", "Export as HTML");
   SaveDialog3.Filters = {{"HTML (*.html)", "*.html"},
                          {"HTM (*.htm)", "*.htm"},
                          {"ASP (*.asp)", "*.asp"},
@@ -56,7 +61,7 @@ void TImportExportCommands::ImportWith(platform::TFileDialog& dialog,
   try {
     (parts_.View.*import)(dialog.FileName);
   } catch (const std::exception&) {
-    parts_.Warn("An error has occured and import aborted!");
+    parts_.Warn(Translate("ImportExportCommands", "An error has occured and import aborted!"));
   }
 }
 
@@ -108,30 +113,34 @@ bool TImportExportCommands::ExportWith(platform::TFileDialog& dialog, const std:
   for (;;) {
     if (!parts_.Services.Dialogs->SaveFileDialog(dialog)) return false;
     if (!IsDocumentFile(dialog.FileName)) break;
-    parts_.Warn(dialog.FileName +
-                " is the document being edited; the export would replace it.\r\r"
-                "Choose another file name.");
+    parts_.Warn(Arg(Translate("ImportExportCommands",
+                              "%1 is the document being edited; the export would replace "
+                              "it.\r\rChoose another file name."),
+                    {dialog.FileName}));
   }
   try {
     (parts_.View.*exportFile)(dialog.FileName);
   } catch (const std::exception&) {
-    parts_.Warn(
-        "An error has occured and export aborted, check destinations read only properties!");
+    parts_.Warn(Translate(
+        "ImportExportCommands",
+        "An error has occured and export aborted, check destinations read only properties!"));
     return false;
   }
-  parts_.Services.Dialogs->MessageBox(platform::mkInformation, done + dialog.FileName,
+  parts_.Services.Dialogs->MessageBox(platform::mkInformation, Arg(done, {dialog.FileName}),
                                       platform::mbOK);
   return true;
 }
 
 void TImportExportCommands::ExportasRTF1Click() {
   ExportWith(SaveDialog2, ".rtf", &TCustomVrelMemo::ExportRtfFile,
-             "Your document has been exported to a rtf file of name:-\r\r");
+             Translate("ImportExportCommands",
+                       "Your document has been exported to a rtf file of name:-\r\r%1"));
 }
 
 void TImportExportCommands::ExportasHTML1Click() {
   ExportWith(SaveDialog3, ".html", &TCustomVrelMemo::ExportHtmlFile,
-             "Your document has been exported to a html file of name:-\r\r");
+             Translate("ImportExportCommands",
+                       "Your document has been exported to a html file of name:-\r\r%1"));
 }
 
 }  // namespace quorel

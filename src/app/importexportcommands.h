@@ -37,7 +37,7 @@ class TImportExportCommands {
   void PrepareExportDialog(platform::TFileDialog& dialog, const std::string& ext);
   // `fileName` is the open document's own file, under its name or another.
   bool IsDocumentFile(const std::string& fileName) const;
-  // Shows `dialog`, exports to the chosen file and says so (or why not).
+  // Shows `dialog`, exports to the chosen file and says so with `done` (%1 the file), or why not.
   bool ExportWith(platform::TFileDialog& dialog, const std::string& ext,
                   void (TCustomVrelMemo::*exportFile)(const std::string&), const std::string& done);
 

@@ -3,6 +3,7 @@
 #include "app/insertcommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "app/recentfiles.h"
@@ -14,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "platform/processes.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 #include "view/vrelmemo.h"
 
 namespace quorel {
@@ -26,17 +28,18 @@ TInsertCommands::~TInsertCommands() = default;
 void TInsertCommands::AddCommands() {
   TCommandTable& c = parts_.Commands;
   c.Add({.Name = "ToolButton8",
-         .Caption = "Insert Text",
-         .Hint = "Insert Custom Text",
+         .Caption = QCoreApplication::translate("InsertCommands", "Insert Text"),
+         .Hint = QCoreApplication::translate("InsertCommands", "Insert Custom Text"),
          .Image = 7,
          .Run = [this] { ToolButton8Click(); }});
   c.Add({.Name = "ToolButton12",
-         .Caption = "Edit Text",
-         .Hint = "Create/Edit Custom Text",
+         .Caption = QCoreApplication::translate("InsertCommands", "Edit Text"),
+         .Hint = QCoreApplication::translate("InsertCommands", "Create/Edit Custom Text"),
          .Image = 8,
          .Run = [this] { ToolButton12Click(); }});
-  c.Add(
-      {.Name = "InsertOther1", .Caption = "Insert &Other", .Run = [this] { InsertOther1Click(); }});
+  c.Add({.Name = "InsertOther1",
+         .Caption = QCoreApplication::translate("InsertCommands", "Insert &Other"),
+         .Run = [this] { InsertOther1Click(); }});
   // The folders of the picture menus open themselves.
   c.Add({.Name = "none2", .Run = [this] { OpenFolder(false); }});
   c.Add({.Name = "none3", .Run = [this] { OpenFolder(true); }});
@@ -46,8 +49,9 @@ void TInsertCommands::ToolButton8Click() {
   std::string file = parts_.SideFiles.ReadPath("Custom.txt");
   if (!parts_.Services.Files->IsFile(file)) {
     // Where the user's own copy belongs.
-    parts_.Warn(FolderOf(parts_.SideFiles.WritePath("Custom.txt")) + "Custom.txt" + "\r\r" +
-                "File does not exist you must create one first!");
+    parts_.Warn(
+        Arg(Translate("InsertCommands", "%1\r\rFile does not exist you must create one first!"),
+            {FolderOf(parts_.SideFiles.WritePath("Custom.txt")) + "Custom.txt"}));
     return;
   }
   InsertCustomText(file);
@@ -58,7 +62,8 @@ void TInsertCommands::InsertCustomText(const std::string& fileName) {
   try {
     text = parts_.Services.Files->ReadWholeFile(fileName);
   } catch (const std::exception&) {
-    parts_.Warn("Unable to open the File - \r\r" + ShortenedPath(fileName));
+    parts_.Warn(Arg(Translate("InsertCommands", "Unable to open the File - \r\r%1"),
+                    {ShortenedPath(fileName)}));
     return;
   }
   // The text ends at its first NUL; it is the program's own UTF-8, stored as the document is.
@@ -87,7 +92,8 @@ void TInsertCommands::ImageItemClick(QAction* item, bool imagesFolder) {
       imagesFolder ? parts_.CurrentFolder() + "images" + kPathSeparator : parts_.CurrentFolder();
   std::string file = folder + name;
   if (parts_.Services.Shell->CtrlDown()) {
-    if (!parts_.Services.Shell->Open(file)) parts_.Warn("Unable to launch associated program!!");
+    if (!parts_.Services.Shell->Open(file))
+      parts_.Warn(Translate("InsertCommands", "Unable to launch associated program!!"));
     return;
   }
   InsertImageTag(file, imagesFolder ? "/images/" + name : name);
@@ -95,7 +101,7 @@ void TInsertCommands::ImageItemClick(QAction* item, bool imagesFolder) {
 
 void TInsertCommands::InsertOther1Click() {
   platform::TFileDialog dialog;
-  dialog.Title = "Open";
+  dialog.Title = Translate("InsertCommands", "Open");
   dialog.Filters = PictureFilters();
   dialog.InitialDir = parts_.CurrentFolder();
   if (!parts_.Services.Dialogs->OpenFileDialog(dialog)) return;

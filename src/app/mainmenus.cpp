@@ -26,25 +26,27 @@ void TForm1::AddFileCommands() {
   TCommandTable& c = Commands;
   auto modified = [this] { return MemoSource1.Modified(); };
   auto hasText = [this] { return HasText(); };
-  c.Add({.Name = "New1", .Caption = "&New", .Shortcut = "Ctrl+N", .Run = [this] { New1Click(); }});
+  c.Add({.Name = "New1", .Caption = tr("&New"), .Shortcut = "Ctrl+N", .Run = [this] {
+           New1Click();
+         }});
   c.Add({.Name = "Open1",
-         .Caption = "&Open...",
+         .Caption = tr("&Open..."),
          .Shortcut = "Ctrl+O",
-         .Hint = "Open a File",
+         .Hint = tr("Open a File"),
          .Run = [this] { Open1Click(); }});
   c.Add({.Name = "none1"});  // the folder itself; the menu's own handler opens it
   c.Add({.Name = "Save1",
-         .Caption = "&Save",
+         .Caption = tr("&Save"),
          .Shortcut = "Ctrl+S",
          .Run = [this] { Save1Click(); },
          .Enabled = modified});
   c.Add({.Name = "SaveAs1",
-         .Caption = "Save &As...",
+         .Caption = tr("Save &As..."),
          .Shortcut = "Ctrl+Alt+S",
          .Run = [this] { SaveAs1Click(); },
          .Enabled = hasText});
   c.Add({.Name = "ReverttoSaved1",
-         .Caption = "&Revert to Saved",
+         .Caption = tr("&Revert to Saved"),
          .Shortcut = "Ctrl+Alt+R",
          .Run = [this] { ReverttoSaved1Click(); },
          .Enabled =
@@ -52,10 +54,11 @@ void TForm1::AddFileCommands() {
                return (HasDocumentName() && MemoSource1.Modified()) || Document.ReadOnlyOrigin();
              }});
   c.Add({.Name = "SaveaCopy1",
-         .Caption = "Sa&ve a Copy",
+         .Caption = tr("Sa&ve a Copy"),
          .Run = [this] { SaveaCopy1Click(); },
          .Enabled = hasText});
-  // The document's encoding and line ends (beyond the original menus).
+  // The document's encoding and line ends (beyond the original menus). The encodings' names
+  // are the same in every language.
   const char* encodings[2] = {"Windows-1252", "UTF-8"};
   const char* encodingNames[2] = {"Windows12521", "UTF81"};
   for (int i = 0; i < 2; ++i) {
@@ -74,10 +77,10 @@ void TForm1::AddFileCommands() {
   }
   c.Add(
       {.Name = "ConverttoUtf81",
-       .Caption = "Convert to UTF-8",
+       .Caption = tr("Convert to UTF-8"),
        .Run = [this] { ConverttoUtf81Click(); },
        .Enabled = [this] { return MemoSource1.Encoding() != enUtf8 && !MemoSource1.ReadOnly(); }});
-  const char* lineEnds[3] = {"CR LF (Windows)", "CR (classic Mac)", "LF (Unix)"};
+  const QString lineEnds[3] = {tr("CR LF (Windows)"), tr("CR (classic Mac)"), tr("LF (Unix)")};
   const char* lineEndNames[3] = {"CRLF1", "CR1", "LF1"};
   for (int i = 0; i < 3; ++i) {
     auto format = static_cast<TOutFormatType>(i);
@@ -87,10 +90,11 @@ void TForm1::AddFileCommands() {
            .Run = [this, format] { LineEnds1Click(format); },
            .Checked = [this, format] { return MemoSource1.OutFormat() == format; }});
   }
-  c.Add({.Name = "Preferences1", .Caption = "Pr&eferences", .Shortcut = "F8", .Run = [this] {
+  c.Add({.Name = "Preferences1", .Caption = tr("Pr&eferences"), .Shortcut = "F8", .Run = [this] {
            Preferences1Click();
          }});
-  c.Add({.Name = "Exit1", .Caption = "E&xit", .Shortcut = "Ctrl+Q", .Run = [this] { close(); }});
+  c.Add(
+      {.Name = "Exit1", .Caption = tr("E&xit"), .Shortcut = "Ctrl+Q", .Run = [this] { close(); }});
   for (int n = 1; n <= kRecentSlots; ++n) {
     std::string name = "FileName" + std::to_string(n);
     c.Add({.Name = name, .Visible = false, .Data = n, .Run = [this, name] {
@@ -105,45 +109,45 @@ void TForm1::AddEditCommands() {
   auto canPaste = [this] { return MemoSource1.CanPaste(); };
   auto hasText = [this] { return HasText(); };
   c.Add({.Name = "Undo1",
-         .Caption = "&Undo",
+         .Caption = tr("&Undo"),
          .Shortcut = "Ctrl+Z",
          .Run = [this] { MemoSource1.Undo(); },
          .Enabled = [this] { return MemoSource1.CanUndo(); }});
   c.Add({.Name = "Redo1",
-         .Caption = "&Redo",
+         .Caption = tr("&Redo"),
          .Shortcut = "Ctrl+R",
          .Run = [this] { MemoSource1.Redo(); },
          .Enabled = [this] { return MemoSource1.CanRedo(); }});
   c.Add({.Name = "Cut1",
-         .Caption = "Cu&t",
+         .Caption = tr("Cu&t"),
          .Shortcut = "Ctrl+X",
          .Run = [this] { VrelMemo1->CutToClipboard(); },
          .Enabled = selection});
   c.Add({.Name = "Copy1",
-         .Caption = "&Copy",
+         .Caption = tr("&Copy"),
          .Shortcut = "Ctrl+C",
          .Run = [this] { VrelMemo1->CopyToClipboard(); },
          .Enabled = selection});
   c.Add({.Name = "Paste1",
-         .Caption = "&Paste",
+         .Caption = tr("&Paste"),
          .Shortcut = "Ctrl+V",
          .Run = [this] { VrelMemo1->PasteFromClipboard(); },
          .Enabled = canPaste});
   c.Add({.Name = "SelectAll1",
-         .Caption = "&Select All",
+         .Caption = tr("&Select All"),
          .Shortcut = "Ctrl+A",
          .Run = [this] { MemoSource1.SelectAll(); },
          .Enabled = hasText});
-  c.Add({.Name = "ViewClipboard1", .Caption = "&View Clipboard", .Run = [this] {
+  c.Add({.Name = "ViewClipboard1", .Caption = tr("&View Clipboard"), .Run = [this] {
            ViewClipboard1Click();
          }});
   c.Add({.Name = "GotoLine1",
-         .Caption = "Goto Line",
+         .Caption = tr("Goto Line"),
          .Shortcut = "Ctrl+J",
          .Run = [this] { GotoLine1Click(); },
          .Enabled = hasText});
   c.Add({.Name = "Wrap1",
-         .Caption = "&Wrap",
+         .Caption = tr("&Wrap"),
          .Shortcut = "Ctrl+W",
          .Checkable = true,
          .Run = [this] { Wrap1Click(); },
@@ -151,31 +155,32 @@ void TForm1::AddEditCommands() {
   for (int i = 0; i < 7; ++i) {
     int size = 8 + i;
     c.Add({.Name = "N" + std::to_string(size) + "pt1",
-           .Caption = QString("%1pt").arg(size),
+           .Caption = tr("%1pt").arg(size),
            .Shortcut = kFontSizeKeys[i],
            .Checkable = true,
            .Data = size,
            .Run = [this, size] { N8pt1Click(size); },
            .Checked = [this, size] { return VrelMemo1->Font().Size() == size; }});
   }
-  c.Add(
-      {.Name = "ProgramFont1", .Caption = "Pr&ogram Font", .Run = [this] { ProgramFont1Click(); }});
+  c.Add({.Name = "ProgramFont1", .Caption = tr("Pr&ogram Font"), .Run = [this] {
+           ProgramFont1Click();
+         }});
   // The toolbar's clipboard buttons.
   c.Add({.Name = "ToolButton5",
-         .Caption = "Cut",
-         .Hint = "Cut",
+         .Caption = tr("Cut"),
+         .Hint = tr("Cut"),
          .Image = 4,
          .Run = [this] { VrelMemo1->CutToClipboard(); },
          .Enabled = selection});
   c.Add({.Name = "ToolButton6",
-         .Caption = "Copy",
-         .Hint = "Copy",
+         .Caption = tr("Copy"),
+         .Hint = tr("Copy"),
          .Image = 5,
          .Run = [this] { VrelMemo1->CopyToClipboard(); },
          .Enabled = selection});
   c.Add({.Name = "ToolButton7",
-         .Caption = "Paste",
-         .Hint = "Paste",
+         .Caption = tr("Paste"),
+         .Hint = tr("Paste"),
          .Image = 6,
          .Run = [this] { VrelMemo1->PasteFromClipboard(); },
          .Enabled = canPaste});
@@ -185,49 +190,51 @@ void TForm1::AddViewCommands() {
   TCommandTable& c = Commands;
   auto gutter = [this] { return VrelMemo1->Options().Contains(moDrawGutter); };
   c.Add({.Name = "HighlightUrls1",
-         .Caption = "&Clickable Urls",
+         .Caption = tr("&Clickable Urls"),
          .Checkable = true,
          .Run = [this] { MemoSource1.SetHighlightUrls(!MemoSource1.HighlightUrls()); },
          .Checked = [this] { return MemoSource1.HighlightUrls(); }});
-  c.Add({.Name = "None4", .Caption = "&None", .Checkable = true, .Run = [this] { None4Click(); }});
-  c.Add({.Name = "Default1", .Caption = "Default", .Checkable = true, .Run = [this] {
+  c.Add({.Name = "None4", .Caption = tr("&None"), .Checkable = true, .Run = [this] {
+           None4Click();
+         }});
+  c.Add({.Name = "Default1", .Caption = tr("Default"), .Checkable = true, .Run = [this] {
            Default1Click();
          }});
   // Only its check mark tells that an RTF file is loaded.
-  c.Add(
-      {.Name = "RichTextFormat1", .Caption = "Rich Text Format", .Checkable = true, .Enabled = [] {
-         return false;
-       }});
-  c.Add({.Name = "SchemeEditor1", .Caption = "Scheme &Editor...", .Run = [this] {
+  c.Add({.Name = "RichTextFormat1",
+         .Caption = tr("Rich Text Format"),
+         .Checkable = true,
+         .Enabled = [] { return false; }});
+  c.Add({.Name = "SchemeEditor1", .Caption = tr("Scheme &Editor..."), .Run = [this] {
            SchemeEditor1Click();
          }});
   c.Add({.Name = "SplitView1",
-         .Caption = "Split View",
+         .Caption = tr("Split View"),
          .Checkable = true,
          .Run = [this] { SplitView1Click(); },
          .Checked = [this] { return SplitMemo != nullptr; }});
   c.Add({.Name = "ShowGutter1",
-         .Caption = "&Gutter",
+         .Caption = tr("&Gutter"),
          .Checkable = true,
          .Run = [this] { ShowGutter1Click(); },
          .Checked = gutter});
   c.Add({.Name = "ShowLineNumbers1",
-         .Caption = "    &Line Numbers",
+         .Caption = tr("    &Line Numbers"),
          .Checkable = true,
          .Run = [this] { ShowLineNumbers1Click(); },
          .Enabled = gutter,
          .Checked = [this] { return VrelMemo1->Options().Contains(moLineNumbers); }});
   c.Add({.Name = "Toolbar2",
-         .Caption = "&Toolbar",
+         .Caption = tr("&Toolbar"),
          .Checkable = true,
          .Run = [this] { Hide1Click(); },
          .Checked = [this] { return !ToolBar1->isHidden(); }});
-  c.Add({.Name = "About1", .Caption = "&About", .Shortcut = "Ctrl+I", .Run = [this] {
+  c.Add({.Name = "About1", .Caption = tr("&About"), .Shortcut = "Ctrl+I", .Run = [this] {
            About1Click();
          }});
   // The toolbar's placement menu; an item's tag is its edge.
   const char* edges[4] = {"Top1", "Bottom1", "Left1", "Right1"};
-  const char* captions[4] = {"Top", "Bottom", "Left", "Right"};
+  const QString captions[4] = {tr("Top"), tr("Bottom"), tr("Left"), tr("Right")};
   for (int tag = 0; tag < 4; ++tag)
     c.Add({.Name = edges[tag],
            .Caption = captions[tag],
@@ -235,31 +242,32 @@ void TForm1::AddViewCommands() {
            .Data = tag,
            .Run = [this, tag] { Bottom1Click(tag); },
            .Checked = [this, tag] { return Settings.ToolBarAlignment == tag; }});
-  c.Add({.Name = "Hide1", .Caption = "Hide", .Run = [this] { Hide1Click(); }});
+  c.Add({.Name = "Hide1", .Caption = tr("Hide"), .Run = [this] { Hide1Click(); }});
   c.Add({.Name = "ToolButton14",
-         .Caption = "Exit",
-         .Hint = "Exit Program",
+         .Caption = tr("Exit"),
+         .Hint = tr("Exit Program"),
          .Image = 9,
          .Run = [this] { close(); }});
 }
 
 void TForm1::AddDocumentButtons() {
   TCommandTable& c = Commands;
-  c.Add({.Name = "ToolButton1", .Caption = "New", .Hint = "New", .Image = 0, .Run = [this] {
+  c.Add({.Name = "ToolButton1", .Caption = tr("New"), .Hint = tr("New"), .Image = 0, .Run = [this] {
            New1Click();
          }});
-  c.Add({.Name = "ToolButton2", .Caption = "Open", .Hint = "Open", .Image = 1, .Run = [this] {
-           Open1Click();
-         }});
+  c.Add(
+      {.Name = "ToolButton2", .Caption = tr("Open"), .Hint = tr("Open"), .Image = 1, .Run = [this] {
+         Open1Click();
+       }});
   c.Add({.Name = "ToolButton3",
-         .Caption = "Save",
-         .Hint = "Save",
+         .Caption = tr("Save"),
+         .Hint = tr("Save"),
          .Image = 2,
          .Run = [this] { Save1Click(); },
          .Enabled = [this] { return MemoSource1.Modified(); }});
   c.Add({.Name = "ToolButton4",
-         .Caption = "Save As",
-         .Hint = "Save As",
+         .Caption = tr("Save As"),
+         .Hint = tr("Save As"),
          .Image = 3,
          .Run = [this] { SaveAs1Click(); },
          .Enabled = [this] { return HasText(); }});
@@ -268,24 +276,24 @@ void TForm1::AddDocumentButtons() {
 // The menus, from the inside out, then the menu bar and the toolbar.
 void TForm1::CreateMenus() {
   TCommandTable& c = Commands;
-  c.AddMenu({"SameFolder1", "Sa&me Folder", {"none1", "-N10"}});
+  c.AddMenu({"SameFolder1", tr("Sa&me Folder"), {"none1", "-N10"}});
   c.AddMenu({"Encoding1",
-             "Encoding",
+             tr("Encoding"),
              {"Windows12521", "UTF81", "ConverttoUtf81", "-", "CRLF1", "CR1", "LF1"}});
   c.AddMenu({"ImportandExport1",
-             "&Import and Export",
+             tr("&Import and Export"),
              {"ImportfromRTF1", "ImportHTML1", "ExportasRTF1", "ExportasHTML1"}});
   std::vector<std::string> file = {
       "New1",       "Open1",      ">SameFolder1",      "Save1",     "SaveAs1", "ReverttoSaved1",
       "SaveaCopy1", ">Encoding1", ">ImportandExport1", "-Filesep1", "Print1",  "Preferences1",
       "-Filesep2",  "Exit1",      "-FileSep3"};
   for (int n = 1; n <= kRecentSlots; ++n) file.push_back("FileName" + std::to_string(n));
-  c.AddMenu({"File1", "&File", file});
+  c.AddMenu({"File1", tr("&File"), file});
   c.AddMenu({"ProgramFontSize1",
-             "&Program Font Size",
+             tr("&Program Font Size"),
              {"N8pt1", "N9pt1", "N10pt1", "N11pt1", "N12pt1", "N13pt1", "N14pt1"}});
   c.AddMenu({"Edit1",
-             "&Edit",
+             tr("&Edit"),
              {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "SelectAll1", "ViewClipboard1", "-",
               "Find1", "FindNext1", "Replace1", "GotoLine1", "-", "Wrap1", ">ProgramFontSize1",
               "ProgramFont1"}});
@@ -296,22 +304,22 @@ void TForm1::CreateMenus() {
   }
   colors.insert(colors.end(), {"-MenuColorSep1", "EditColors1"});
   popColors.insert(popColors.end(), {"-ColorMenuPopSep1", "EditColors2"});
-  c.AddMenu({"Color1", "&Colors", colors}, [this] { Palettes->Color1Click(); });
+  c.AddMenu({"Color1", tr("&Colors"), colors}, [this] { Palettes->Color1Click(); });
   c.AddMenu({"PopupMenu1", "", popColors}, [this] { Palettes->Color1Click(); });
-  c.AddMenu({"Parser1", "&Parser", {"None4", "-N6", "Default1", "RichTextFormat1", "-N7"}},
+  c.AddMenu({"Parser1", tr("&Parser"), {"None4", "-N6", "Default1", "RichTextFormat1", "-N7"}},
             [this] { Parser1Click(); });
   c.AddMenu(
-      {"HighLighting1", "&Highlighting", {"HighlightUrls1", ">Parser1", "-", "SchemeEditor1"}});
+      {"HighLighting1", tr("&Highlighting"), {"HighlightUrls1", ">Parser1", "-", "SchemeEditor1"}});
   c.AddMenu({"View1",
-             "&View",
+             tr("&View"),
              {"ItemsPalatte1", "EditColors3", "ImageMap1", "-", "SplitView1", "ShowGutter1",
               "ShowLineNumbers1", "Toolbar2"}});
-  c.AddMenu({"CurrentFolder1", "Insert &Current Folder", {"none2", "-N11"}});
-  c.AddMenu({"images2", "I&nsert images/", {"none3", "-N12"}});
+  c.AddMenu({"CurrentFolder1", tr("Insert &Current Folder"), {"none2", "-N11"}});
+  c.AddMenu({"images2", tr("I&nsert images/"), {"none3", "-N12"}});
   c.AddMenu({"Images1",
-             "&Images",
+             tr("&Images"),
              {">CurrentFolder1", ">images2", "InsertOther1", "-N9", "ImageMapCreator1"}});
-  c.AddMenu({"Window1", "&Window", {"Help1", "About1"}});
+  c.AddMenu({"Window1", tr("&Window"), {"Help1", "About1"}});
   c.AddMenu({"PopupMenu2",
              "",
              {"DefaultSystemBrowser1", "Name1", "Name2", "Name3", "-N1", "DefineBrowsers1",

@@ -3,6 +3,7 @@
 #include "app/palettecommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,31 +24,43 @@ void TPaletteCommands::AddCommands() {
   TCommandTable& c = parts_.Commands;
   auto itemsShown = [this] { return Form2 && Form2->isVisible(); };
   c.Add({.Name = "ItemsPalatte1",
-         .Caption = "&Items Palette",
+         .Caption = QCoreApplication::translate("PaletteCommands", "&Items Palette"),
          .Shortcut = "F1",
          .Checkable = true,
          .Run = [this] { ItemsPalatte1Click(); },
          .Checked = itemsShown});
   c.Add({.Name = "ToolButton18",
-         .Caption = "Items Palette",
-         .Hint = "Items Palette",
+         .Caption = QCoreApplication::translate("PaletteCommands", "Items Palette"),
+         .Hint = QCoreApplication::translate("PaletteCommands", "Items Palette"),
          .Image = 11,
          .Run = [this] { ItemsPalatte1Click(); }});
   auto editColors = [this] { EditColors1Click(); };
-  c.Add({.Name = "EditColors1", .Caption = "Edit Colors", .Shortcut = "F2", .Run = editColors});
-  c.Add({.Name = "EditColors2", .Caption = "Edit Colors", .Run = editColors});
-  c.Add({.Name = "EditColors3", .Caption = "&Colors Palette", .Shortcut = "F2", .Run = editColors});
+  c.Add({.Name = "EditColors1",
+         .Caption = QCoreApplication::translate("PaletteCommands", "Edit Colors"),
+         .Shortcut = "F2",
+         .Run = editColors});
+  c.Add({.Name = "EditColors2",
+         .Caption = QCoreApplication::translate("PaletteCommands", "Edit Colors"),
+         .Run = editColors});
+  c.Add({.Name = "EditColors3",
+         .Caption = QCoreApplication::translate("PaletteCommands", "&Colors Palette"),
+         .Shortcut = "F2",
+         .Run = editColors});
   c.Add({.Name = "ToolButton20",
-         .Caption = "Colors Palette",
-         .Hint = "Color Palette",
+         .Caption = QCoreApplication::translate("PaletteCommands", "Colors Palette"),
+         .Hint = QCoreApplication::translate("PaletteCommands", "Color Palette"),
          .Image = 12,
          .Run = editColors});
   auto imageMap = [this] { ToolButton24Click(); };
-  c.Add({.Name = "ImageMap1", .Caption = "I&mage Map Creator", .Run = imageMap});
-  c.Add({.Name = "ImageMapCreator1", .Caption = "I&mage Map Creator", .Run = imageMap});
+  c.Add({.Name = "ImageMap1",
+         .Caption = QCoreApplication::translate("PaletteCommands", "I&mage Map Creator"),
+         .Run = imageMap});
+  c.Add({.Name = "ImageMapCreator1",
+         .Caption = QCoreApplication::translate("PaletteCommands", "I&mage Map Creator"),
+         .Run = imageMap});
   c.Add({.Name = "ToolButton24",
-         .Caption = "Image Map",
-         .Hint = "Image Map Creator",
+         .Caption = QCoreApplication::translate("PaletteCommands", "Image Map"),
+         .Hint = QCoreApplication::translate("PaletteCommands", "Image Map Creator"),
          .Image = 15,
          .Run = imageMap});
   // The custom colours: the Colors menu's items (Ctrl+F1 to Ctrl+F12 for the first twelve) and

@@ -12,6 +12,7 @@
 #include "platform/filesystem.h"
 #include "platform/processes.h"
 #include "platform/services.h"
+#include "platform/translate.h"
 #include "syntax/schemefile.h"
 #include "syntax/schemeforfile.h"
 
@@ -224,7 +225,7 @@ void TForm1::RichTextFormat1Click(QAction* item) {
   for (QAction* other : Commands.Menu("Parser1")->actions()) other->setChecked(false);
   std::string path = SchemePath(item);
   if (!services_.Files->IsFile(path)) {
-    Warn("Unable to find syntax parser file!!(4)");
+    Warn(tr("Unable to find syntax parser file!!(4)").toStdString());
   } else {
     try {
       SyntaxParser1.SyntaxScheme().LoadFromFile(path, services_);
@@ -237,7 +238,7 @@ void TForm1::RichTextFormat1Click(QAction* item) {
         item->setChecked(true);
       }
     } catch (const EVrelError&) {
-      Warn("Unable to assign syntax parser!!(2)");
+      Warn(tr("Unable to assign syntax parser!!(2)").toStdString());
       UseBuiltInScheme();
       Commands["Default1"]->setChecked(true);
     }
@@ -253,8 +254,9 @@ void TForm1::KeepUserScheme(const TSyntaxScheme& scheme) {
   try {
     path = SideFiles.Write("Syntax/" + WorkingSchemeFile, SchemeToText(scheme));
   } catch (const platform::EFileError& e) {
-    Warn(std::string("The changed syntax scheme could not be kept for the next start.\r\r") +
-         e.what());
+    Warn(Arg(
+        tr("The changed syntax scheme could not be kept for the next start.\r\r%1").toStdString(),
+        {e.what()}));
     return;
   }
   if (WorkingSchemeFile == kBuiltInSchemeFile) {

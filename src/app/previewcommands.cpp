@@ -4,6 +4,7 @@
 #include "app/previewcommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "platform/processes.h"
 #include "platform/safewrite.h"
 #include "platform/settings.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -31,6 +33,18 @@ std::string ShellWord(const std::string& text) {
   std::string out = "'";
   for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
+}
+
+// Words for echo: as they are when the shell would print them unchanged (single blanks between
+// plain words, as the English text has), else quoted.
+std::string EchoWords(const std::string& text) {
+  bool plain = !text.empty() && text.front() != ' ' && text.back() != ' ' &&
+               text.find("  ") == std::string::npos;
+  for (char c : text)
+    plain = plain &&
+            (static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c)) ||
+             std::string_view(" _./:@%+=,-").find(c) != std::string_view::npos);
+  return plain ? text : ShellWord(text);
 }
 
 std::string FilePart(const std::string& path) {
@@ -53,44 +67,49 @@ void TPreviewCommands::AddCommands() {
   TMainSettings& settings = parts_.Settings;
   auto hasText = [this] { return !DocumentIsEmpty(); };
   c.Add({.Name = "ToolButton16",
-         .Caption = "Preview",
-         .Hint = "Preview in Browser",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Preview"),
+         .Hint = QCoreApplication::translate("PreviewCommands", "Preview in Browser"),
          .Image = 10,
          .Run = [this] { ToolButton16Triggered(); }});
   // The Java buttons come alive with the first change of the text.
   c.Add({.Name = "ToolButton22",
-         .Caption = "Compile",
-         .Hint = "Execute Java Compiler",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Compile"),
+         .Hint = QCoreApplication::translate("PreviewCommands", "Execute Java Compiler"),
          .Image = 13,
          .Run = [this] { ToolButton22Click(); },
          .Enabled = [this] { return textChangedOnce_; }});
   c.Add({.Name = "ToolButton23",
-         .Caption = "Run Java",
-         .Hint = "Run Compiled Java Program or Applet",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Run Java"),
+         .Hint =
+             QCoreApplication::translate("PreviewCommands", "Run Compiled Java Program or Applet"),
          .Image = 14,
          .Run = [this] { ToolButton23Click(); },
          .Enabled = [this] { return textChangedOnce_; }});
-  c.Add(
-      {.Name = "Help1", .Caption = "&Help", .Shortcut = "Ctrl+H", .Run = [this] { Help1Click(); }});
+  c.Add({.Name = "Help1",
+         .Caption = QCoreApplication::translate("PreviewCommands", "&Help"),
+         .Shortcut = "Ctrl+H",
+         .Run = [this] { Help1Click(); }});
   // The Preview button's drop-down: the browsers, "Define Browsers" and the two switches.
   c.Add({.Name = "DefaultSystemBrowser1",
-         .Caption = "Default System Browser",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Default System Browser"),
          .Run = [this] { ToolButton16Click(1); },
          .Enabled = hasText});
   for (int n = 1; n <= 3; ++n)
     c.Add({.Name = "Name" + std::to_string(n),
            .Run = [this, n] { ToolButton16Click(n + 1); },
            .Enabled = hasText});
-  c.Add({.Name = "DefineBrowsers1", .Caption = "Define Browsers", .Run = [this] {
+  c.Add({.Name = "DefineBrowsers1",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Define Browsers"),
+         .Run = [this] {
            if (OnDefineBrowsers) OnDefineBrowsers();
          }});
   c.Add({.Name = "Warnings1",
-         .Caption = "Disable Warnings",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Disable Warnings"),
          .Checkable = true,
          .Run = [&settings] { settings.DisableWarning = !settings.DisableWarning; },
          .Checked = [&settings] { return settings.DisableWarning; }});
   c.Add({.Name = "AutoSave1",
-         .Caption = "AutoSave",
+         .Caption = QCoreApplication::translate("PreviewCommands", "AutoSave"),
          .Checkable = true,
          .Run = [&settings] { settings.AutoSave = !settings.AutoSave; },
          .Checked = [&settings] { return settings.AutoSave; }});
@@ -126,7 +145,8 @@ bool TPreviewCommands::WritePreviewFile() {
     if (parts_.Services.Files->IsFile(path)) return true;
   } catch (const std::exception&) {
   }
-  parts_.Warn("Failed to create temp file!!, preview in broswer failed");
+  parts_.Warn(
+      Translate("PreviewCommands", "Failed to create temp file!!, preview in broswer failed"));
   return false;
 }
 
@@ -140,9 +160,10 @@ bool TPreviewCommands::PrepareModifiedPreview(bool& useTemp) {
   if (parts_.Settings.DisableWarning || (!named && parts_.Settings.AutoSave)) return useCopy();
   switch (parts_.Services.Dialogs->MessageBox(
       platform::mkConfirmation,
-      "Do you wish to save this file first? - \rAnswering no will create a temporary file from "
-      "which to preview\r\r" +
-          parts_.Document.Name(),
+      Arg(Translate("PreviewCommands",
+                    "Do you wish to save this file first? - \rAnswering no will create a "
+                    "temporary file from which to preview\r\r%1"),
+          {named ? parts_.Document.Name() : Translate("PreviewCommands", "[untitled]")}),
       platform::mbYesNoCancel)) {
     case platform::mrYes:
       if (named) {
@@ -167,40 +188,46 @@ void TPreviewCommands::ToolButton16Click(int target) {
   if (parts_.Store.Modified() && !PrepareModifiedPreview(useTemp)) return;
   std::string file = useTemp ? parts_.SideFiles.WritePath("Temp.html") : parts_.Document.Name();
   if (target == 1) {
-    if (!parts_.Services.Shell->Open(file)) parts_.Warn("Failed to run ShellExecute call(1)");
+    if (!parts_.Services.Shell->Open(file))
+      parts_.Warn(Translate("PreviewCommands", "Failed to run ShellExecute call(1)"));
     return;
   }
   // The browser's location is the program and the page one argument, so blanks need no quotes.
   const std::string& location = parts_.Settings.BrowserLocations[static_cast<size_t>(target - 2)];
   if (!parts_.Services.Processes->Launch(location, {file}))
-    parts_.Warn("Failed to run CreateProcessSimple call(" + std::to_string(target) + ")");
+    parts_.Warn(Arg(Translate("PreviewCommands", "Failed to run CreateProcessSimple call(%1)"),
+                    {std::to_string(target)}));
 }
 
 // ---- Java ----
 
 std::vector<platform::TFileFilter> CompilerFilters() {
-  return {{"All Executables", "*"}, {"Java Compiler", "javac"}};
+  return {{Translate("PreviewCommands", "All Executables"), "*"},
+          {Translate("PreviewCommands", "Java Compiler"), "javac"}};
 }
 
 void TPreviewCommands::ToolButton22Click() {
   if (parts_.Store.Modified()) {
-    if (parts_.Services.Dialogs->MessageBox(platform::mkConfirmation,
-                                            "You must save your document first!!",
-                                            platform::mbOKCancel) != platform::mrOk)
+    if (parts_.Services.Dialogs->MessageBox(
+            platform::mkConfirmation,
+            Translate("PreviewCommands", "You must save your document first!!"),
+            platform::mbOKCancel) != platform::mrOk)
       return;
     parts_.Document.SetSaveFilter(8, "*.java");
     if (!parts_.Document.Save()) return;
   }
   if (parts_.Document.Extension() != ".java") {
-    parts_.Warn("Your file must have the .java extension to compile!");
+    parts_.Warn(
+        Translate("PreviewCommands", "Your file must have the .java extension to compile!"));
     return;
   }
   platform::ISettings& settings = *parts_.Services.Settings;
   std::string compiler = settings.ReadString("JavaCompiler").value_or("");
   while (compiler.empty() || !parts_.Services.Files->IsFile(compiler)) {
-    parts_.Warn("You must specify the location of the Java Compiler!");
+    parts_.Warn(
+        Translate("PreviewCommands", "You must specify the location of the Java Compiler!"));
     platform::TFileDialog picker;
-    picker.Title = "Open";
+    picker.Title = Translate("PreviewCommands", "Open");
     picker.Filters = CompilerFilters();
     std::string onPath = parts_.Services.Processes->FindProgram("javac");
     picker.InitialDir = onPath.empty() ? "/usr/bin" : FolderOf(onPath);
@@ -209,8 +236,8 @@ void TPreviewCommands::ToolButton22Click() {
     settings.WriteString("JavaCompiler", compiler);
   }
   // The box shows the very command line first.
-  RunInTerminal(ShellWord(compiler) + " " + ShellWord(parts_.Document.Name()), "the Java compiler",
-                true);
+  RunInTerminal(ShellWord(compiler) + " " + ShellWord(parts_.Document.Name()),
+                Translate("PreviewCommands", "the Java compiler"), true);
 }
 
 // The folder of the compiler the user chose, where the JDK's launcher sits beside it; else the
@@ -225,12 +252,16 @@ std::string TPreviewCommands::JavaLauncher() {
 bool TPreviewCommands::RunInTerminal(const std::string& command, const std::string& what,
                                      bool showCommand) {
   // A terminal that shows the program's output and stays open until Enter is pressed.
-  std::string script = command + "; echo; echo Press Enter to close this window.; read line";
+  std::string script =
+      command + "; echo; echo " +
+      EchoWords(Translate("PreviewCommands", "Press Enter to close this window.")) + "; read line";
   std::string terminal = parts_.Services.Processes->FindProgram("x-terminal-emulator");
   if (terminal.empty()) terminal = parts_.Services.Processes->FindProgram("xterm");
   if (terminal.empty()) {
-    parts_.Warn("No terminal window program was found to run " + what +
-                " in (x-terminal-emulator or xterm)!");
+    parts_.Warn(Arg(Translate("PreviewCommands",
+                              "No terminal window program was found to run %1 in "
+                              "(x-terminal-emulator or xterm)!"),
+                    {what}));
     return false;
   }
   std::vector<std::string> arguments = {"-e", "sh", "-c", script};
@@ -238,14 +269,15 @@ bool TPreviewCommands::RunInTerminal(const std::string& command, const std::stri
     parts_.Services.Dialogs->MessageBox(
         platform::mkInformation, terminal + " -e sh -c " + ShellWord(script), platform::mbOK);
   if (parts_.Services.Processes->LaunchSimple(terminal, arguments)) return true;
-  parts_.Warn("Unable to start " + terminal + " to run " + what + "!");
+  parts_.Warn(Arg(Translate("PreviewCommands", "Unable to start %1 to run %2!"), {terminal, what}));
   return false;
 }
 
 void TPreviewCommands::ToolButton23Click() {
   const std::string document = parts_.Document.Name();
   if (!parts_.HasDocumentName() || LowerExtension(document) != ".java") {
-    parts_.Warn("You must have a java file open that you have compiled!");
+    parts_.Warn(
+        Translate("PreviewCommands", "You must have a java file open that you have compiled!"));
     return;
   }
   std::string folder = FolderOf(document);
@@ -256,7 +288,9 @@ void TPreviewCommands::ToolButton23Click() {
   std::string classFile = folder + base + ".class";
   platform::IFileSystem& files = *parts_.Services.Files;
   if (!files.IsFile(classFile)) {
-    parts_.Warn(classFile + " file does not exist!\r\rPlease compile first!!");
+    parts_.Warn(
+        Arg(Translate("PreviewCommands", "%1 file does not exist!\r\rPlease compile first!!"),
+            {classFile}));
     return;
   }
   // A class with a main method is a program: the launcher runs it with its folder as the class
@@ -270,7 +304,8 @@ void TPreviewCommands::ToolButton23Click() {
   if (HasMainMethod(classBytes)) {
     std::string java = JavaLauncher();
     if (java.empty()) {
-      parts_.Warn("No java program was found to run " + classFile + " with!");
+      parts_.Warn(Arg(Translate("PreviewCommands", "No java program was found to run %1 with!"),
+                      {classFile}));
       return;
     }
     RunInTerminal(ShellWord(java) + " -cp " + ShellWord(FolderOf(document)) + " " + ShellWord(base),
@@ -283,7 +318,7 @@ void TPreviewCommands::ToolButton23Click() {
           files, page,
           "<html><applet code=\"" + base + ".class\" width=540 height=380></applet></html>\r\n");
     } catch (const std::exception&) {
-      parts_.Warn("Unable to write temporary html file!");
+      parts_.Warn(Translate("PreviewCommands", "Unable to write temporary html file!"));
       return;
     }
   }
@@ -297,10 +332,11 @@ void TPreviewCommands::Help1Click() {
     parts_.Services.Shell->Open(help);
     return;
   }
-  parts_.Warn(
-      "Help file does not exist please re-install!!\r\rInstall Quorel again from the package or "
-      "the source folder it came from: in the source folder, ./run.sh builds it with its help "
-      "page.");
+  parts_.Warn(Translate(
+      "PreviewCommands",
+      "Help file does not exist please re-install!!\r\rInstall Quorel again from the package "
+      "or the source folder it came from: in the source folder, ./run.sh builds it with its help "
+      "page."));
 }
 
 }  // namespace quorel

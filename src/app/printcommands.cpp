@@ -2,6 +2,8 @@
 // into a PDF file when there is none.
 #include "app/printcommands.h"
 
+#include <QCoreApplication>
+
 #include "platform/qt/qtprinter.h"
 #include "print/ui/memoprint.h"
 
@@ -13,7 +15,7 @@ TPrintCommands::~TPrintCommands() = default;
 
 void TPrintCommands::AddCommands() {
   parts_.Commands.Add({.Name = "Print1",
-                       .Caption = "&Print...",
+                       .Caption = QCoreApplication::translate("PrintCommands", "&Print..."),
                        .Shortcut = "Ctrl+P",
                        .Run = [this] { Print1Click(); },
                        .Enabled = [this] { return parts_.Store.LineCount() > 0; }});

@@ -2,6 +2,7 @@
 // start-up the journals of instances that are gone, offered back to the user.
 #include "app/recoverycommands.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -29,6 +31,13 @@ std::string LocalTime(std::time_t when) {
   return text;
 }
 
+// A journal's document as the user knows it: an untitled one in the user's language.
+std::string ShownName(const std::string& documentName) {
+  if (documentName == TJournalHeader().DocumentName)
+    return Translate("RecoveryCommands", "[untitled]");
+  return ShortenedPath(documentName);
+}
+
 }  // namespace
 
 TRecoveryCommands::TRecoveryCommands(TMainParts& parts) : parts_(parts) {}
@@ -44,8 +53,10 @@ void TRecoveryCommands::StartRecovery() {
   if (!RecoveryFolder->Open()) {
     // Said once the window is up (OfferRecoveredText): the user should know the text is
     // not protected.
-    RecoveryProblem = "Unsaved text cannot be kept for recovery: " + RecoveryFolder->Folder() +
-                      " cannot be written.";
+    RecoveryProblem =
+        Arg(Translate("RecoveryCommands",
+                      "Unsaved text cannot be kept for recovery: %1 cannot be written."),
+            {RecoveryFolder->Folder()});
     RecoveryFolder.reset();
     return;
   }
@@ -54,7 +65,8 @@ void TRecoveryCommands::StartRecovery() {
   Journal->DocumentName = [this] { return parts_.Document.Name(); };
   Journal->FormattedText = [this](std::string& rtf) { return FormattedText(rtf); };
   Journal->OnWriteFailed = [this](const std::string& reason) {
-    ShowStatusNote(QString("Unsaved text could not be kept for recovery: %1")
+    ShowStatusNote(QCoreApplication::translate("RecoveryCommands",
+                                               "Unsaved text could not be kept for recovery: %1")
                        .arg(QString::fromStdString(reason)));
   };
   JournalTimer = new QTimer(&parts_.Window);
@@ -95,7 +107,8 @@ bool TRecoveryCommands::RestoreJournal(const TJournal& journal) {
   try {
     LoadJournalText(journal);
   } catch (const std::exception&) {
-    parts_.Warn("Unable to open the File - \r\r" + ShortenedPath(h.DocumentName));
+    parts_.Warn(Arg(Translate("RecoveryCommands", "Unable to open the File - \r\r%1"),
+                    {ShownName(h.DocumentName)}));
     return false;
   }
   TakeRestoredText(h.DocumentName);
@@ -115,9 +128,16 @@ void TRecoveryCommands::RestoreOrphan(TOrphanJournal& orphan, const TJournal& jo
 void TRecoveryCommands::WarnDamagedJournal(TOrphanJournal& orphan, const std::string& reason) {
   std::string path = orphan.Path;
   std::string aside = RecoveryFolder->KeepAside(orphan);
-  parts_.Warn("Quorel found a recovery journal that it cannot restore (" + ShortenedPath(path) +
-              "): " + reason + "." +
-              (aside.empty() ? std::string() : "\r\rIt was kept as " + ShortenedPath(aside) + "."));
+  if (aside.empty()) {
+    parts_.Warn(Arg(Translate("RecoveryCommands",
+                              "Quorel found a recovery journal that it cannot restore (%1): %2."),
+                    {ShortenedPath(path), reason}));
+    return;
+  }
+  parts_.Warn(Arg(Translate("RecoveryCommands",
+                            "Quorel found a recovery journal that it cannot restore (%1): "
+                            "%2.\r\rIt was kept as %3."),
+                  {ShortenedPath(path), reason, ShortenedPath(aside)}));
 }
 
 void TRecoveryCommands::OfferRecoveredText() {
@@ -135,8 +155,9 @@ void TRecoveryCommands::OfferRecoveredText() {
     }
     const TJournalHeader& h = journal.Header;
     if (dialogs.MessageBox(platform::mkConfirmation,
-                           "Quorel found unsaved text of " + ShortenedPath(h.DocumentName) +
-                               " from " + LocalTime(h.SavedAt) + ". Restore it?",
+                           Arg(Translate("RecoveryCommands",
+                                         "Quorel found unsaved text of %1 from %2. Restore it?"),
+                               {ShownName(h.DocumentName), LocalTime(h.SavedAt)}),
                            platform::mbYesNo) != platform::mrYes) {
       RecoveryFolder->Remove(orphan);
       continue;
@@ -149,7 +170,7 @@ void TRecoveryCommands::OfferRecoveredText() {
     TRecoveryFolder::Release(orphan);
     if (!parts_.Services.Processes->Launch(parts_.Services.Processes->ProgramPath(),
                                            {"--recover", orphan.Path}))
-      parts_.Warn("Unable to start new instance of the editor!!");
+      parts_.Warn(Translate("RecoveryCommands", "Unable to start new instance of the editor!!"));
   }
 }
 

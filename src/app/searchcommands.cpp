@@ -2,6 +2,8 @@
 // needs too much work, say) becomes an error box.
 #include "app/searchcommands.h"
 
+#include <QCoreApplication>
+
 #include "platform/dialogs.h"
 
 namespace quorel {
@@ -19,18 +21,18 @@ void TSearchCommands::AddCommands() {
   TCommandTable& c = parts_.Commands;
   auto hasText = [this] { return parts_.Store.LineCount() > 0; };
   c.Add({.Name = "Find1",
-         .Caption = "&Find...",
+         .Caption = QCoreApplication::translate("SearchCommands", "&Find..."),
          .Shortcut = "Ctrl+F",
          .Run = [this] { Find1Click(); },
          .Enabled = hasText});
   c.Add({.Name = "FindNext1",
-         .Caption = "F&ind Next",
+         .Caption = QCoreApplication::translate("SearchCommands", "F&ind Next"),
          .Shortcut = "F3",
          .Run = [this] { FindNext1Click(); },
          .Enabled = [this,
                      hasText] { return !Search1->Options().TextToFind().empty() && hasText(); }});
   c.Add({.Name = "Replace1",
-         .Caption = "R&eplace",
+         .Caption = QCoreApplication::translate("SearchCommands", "R&eplace"),
          .Shortcut = "Ctrl+Shift+R",
          .Run = [this] { Replace1Click(); },
          .Enabled = hasText});

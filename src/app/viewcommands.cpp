@@ -113,7 +113,7 @@ void TForm1::ViewClipboard1Click() {
 // Pressing on the status bar shows a complaint until the button is released.
 void TForm1::StatusBar1MouseDown(bool pressed) {
   if (pressed)
-    statusBar()->showMessage("Ouch - Do you mind!!");
+    statusBar()->showMessage(tr("Ouch - Do you mind!!"));
   else
     statusBar()->clearMessage();
 }

@@ -2,6 +2,7 @@
 #include "codecs/decodelimit.h"
 
 #include "engine/pathtext.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -22,11 +23,13 @@ bool WithinDecodeLimit(const TPictureSize& size) {
 
 std::string OverDecodeLimitMessage(const std::string& path, const TPictureSize& size) {
   const int64_t pixels = int64_t{size.Width} * size.Height;
-  return "The picture " + ShortenedPath(path) + " is too large to open: it is " +
-         Grouped(size.Width) + " by " + Grouped(size.Height) + " pixels (" + Grouped(pixels) +
-         " pixels, " + Grouped(pixels * kDecodedBytesPerPixel / 1'000'000) +
-         " MB decoded); pictures of up to " + Grouped(kMaxDecodedPixels) + " pixels (" +
-         Grouped(kMaxDecodedBytes / 1'000'000) + " MB) open.";
+  return Arg(
+      Translate("Pictures",
+                "The picture %1 is too large to open: it is %2 by %3 pixels (%4 pixels, %5 MB "
+                "decoded); pictures of up to %6 pixels (%7 MB) open."),
+      {ShortenedPath(path), Grouped(size.Width), Grouped(size.Height), Grouped(pixels),
+       Grouped(pixels * kDecodedBytesPerPixel / 1'000'000), Grouped(kMaxDecodedPixels),
+       Grouped(kMaxDecodedBytes / 1'000'000)});
 }
 
 }  // namespace quorel

@@ -5,6 +5,7 @@
 #include "engine/casemap.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
+#include "platform/translate.h"
 
 namespace quorel {
 
@@ -22,50 +23,57 @@ std::string LowerExtensionOf(const std::string& path) {
   return LowerCase(std::filesystem::path(path).extension().string());
 }
 
-const char* const kSaveFirst = "Do you wish to save this file first? - \r\r";
+const char* const kSaveFirst =
+    QUOREL_TRANSLATE_NOOP("Document", "Do you wish to save this file first? - \r\r%1");
 
 }  // namespace
 
 TDocument::TDocument(TMemoSource& store, const platform::TServices& services)
     : store_(store), services_(platform::WithDefaults(services)) {
-  OpenDialog.Title = "Open";
+  OpenDialog.Title = Translate("Document", "Open");
   OpenDialog.Filters = {
-      {"All Types (*.htm; *.html; *.txt; *.htx; *.asp; *.ins; *.ini; *.java; *.js; *.pas; *.rtf)",
+      {Translate("Document",
+                 "All Types (*.htm; *.html; *.txt; *.htx; *.asp; *.ins; *.ini; *.java; *.js; "
+                 "*.pas; *.rtf)"),
        "*.htm; *.html; *.txt; *.htx; *.asp; *.ins; *.ini; *.java; *.js; *.pas; *.rtf"},
-      {"Htm Document (*.htm)", "*.htm"},
-      {"Html Document (*.html)", "*.html"},
-      {"Text Document (*.txt)", "*.txt"},
-      {"HyperText Document (*.htx)", "*.htx"},
-      {"Active Server Page (*.asp)", "*.asp"},
-      {"Internet Connection Document (*.ins)", "*.ins"},
-      {"INI File (*.ini)", "*.ini"},
-      {"Uncompiled Java Source (*.java)", "*.java"},
-      {"JavaScript File (*.js)", "*.js"},
-      {"Pascal Files (*.pas, *.dfm, *.dpr)", "*.pas;*.dfm;*.dpr"},
-      {"Rich Text Files (*.rtf)", "*.rtf"},
-      {"All Files (*.*)", "*.*"},
+      {Translate("Document", "Htm Document (*.htm)"), "*.htm"},
+      {Translate("Document", "Html Document (*.html)"), "*.html"},
+      {Translate("Document", "Text Document (*.txt)"), "*.txt"},
+      {Translate("Document", "HyperText Document (*.htx)"), "*.htx"},
+      {Translate("Document", "Active Server Page (*.asp)"), "*.asp"},
+      {Translate("Document", "Internet Connection Document (*.ins)"), "*.ins"},
+      {Translate("Document", "INI File (*.ini)"), "*.ini"},
+      {Translate("Document", "Uncompiled Java Source (*.java)"), "*.java"},
+      {Translate("Document", "JavaScript File (*.js)"), "*.js"},
+      {Translate("Document", "Pascal Files (*.pas, *.dfm, *.dpr)"), "*.pas;*.dfm;*.dpr"},
+      {Translate("Document", "Rich Text Files (*.rtf)"), "*.rtf"},
+      {Translate("Document", "All Files (*.*)"), "*.*"},
   };
   OpenDialog.FilterIndex = 1;
   // Filter i + 1 is DocumentExtensions[i]'s; an RTF document takes "All Types".
-  SaveDialog.Title = "Save As";
+  SaveDialog.Title = Translate("Document", "Save As");
   SaveDialog.Filters = {
-      {"Htm Document", "*.htm"},
-      {"Html Document", "*.html"},
-      {"Text Document", "*.txt"},
-      {"HyperText Document", "*.htx"},
-      {"Active Server Page", "*.asp"},
-      {"Internet Connection Document", "*.ins"},
-      {"INI File", "*.ini"},
-      {"Uncompiled Java Source", "*.java"},
-      {"JavaScript", "*.js"},
-      {"Pascal File", "*.pas"},
-      {"All Types", "*.*"},
+      {Translate("Document", "Htm Document"), "*.htm"},
+      {Translate("Document", "Html Document"), "*.html"},
+      {Translate("Document", "Text Document"), "*.txt"},
+      {Translate("Document", "HyperText Document"), "*.htx"},
+      {Translate("Document", "Active Server Page"), "*.asp"},
+      {Translate("Document", "Internet Connection Document"), "*.ins"},
+      {Translate("Document", "INI File"), "*.ini"},
+      {Translate("Document", "Uncompiled Java Source"), "*.java"},
+      {Translate("Document", "JavaScript"), "*.js"},
+      {Translate("Document", "Pascal File"), "*.pas"},
+      {Translate("Document", "All Types"), "*.*"},
   };
   SaveDialog.FilterIndex = 1;
   SaveDialog.DefaultExt = "*.htm";
 }
 
 // ---- State ----
+
+std::string TDocument::ShownName() const {
+  return HasName() ? name_ : Translate("Document", "[untitled]");
+}
 
 void TDocument::SetModified(bool value) {
   store_.SetModified(value);
@@ -96,9 +104,9 @@ void TDocument::AddToRecentFiles() {
   if (OnRecentFile) OnRecentFile();
 }
 
-bool TDocument::AskToSave(const std::string& prefix) {
+bool TDocument::AskToSave(const std::string& question) {
   if (!store_.Modified()) return true;
-  switch (services_.Dialogs->MessageBox(platform::mkConfirmation, prefix + name_,
+  switch (services_.Dialogs->MessageBox(platform::mkConfirmation, Arg(question, {ShownName()}),
                                         platform::mbYesNoCancel)) {
     case platform::mrYes:
       return Save();
@@ -159,7 +167,7 @@ void TDocument::Open(std::string fileName) {
     readOnlyOrigin_ = false;
   } catch (const std::exception&) {
     if (loadingText && OnLoadFailed) OnLoadFailed();
-    Warn("Unable to open the File - \r\r" + fileName);
+    Warn(Arg(Translate("Document", "Unable to open the File - \r\r%1"), {fileName}));
     return;
   }
   // A read-only file stays loaded, but untitled and modified: the next save asks for a name.
@@ -215,7 +223,9 @@ bool TDocument::Save() {
   try {
     Write(name_);
   } catch (const std::exception&) {
-    Warn("Unable to Save the file, \r\r" + name_ + "\r\r" + "please check the destination!");
+    Warn(Arg(
+        Translate("Document", "Unable to Save the file, \r\r%1\r\rplease check the destination!"),
+        {name_}));
     return false;
   }
   fileAge_ = services_.Files->FileAge(name_);
@@ -234,7 +244,9 @@ bool TDocument::SaveAs() {
   try {
     Write(chosen);
   } catch (const std::exception&) {
-    Warn("Unable to Save the file - \r\r" + chosen + "\r\r" + "please check the destination!");
+    Warn(Arg(
+        Translate("Document", "Unable to Save the file - \r\r%1\r\rplease check the destination!"),
+        {chosen}));
     return false;
   }
   SetName(chosen);
@@ -253,7 +265,9 @@ void TDocument::SaveCopy() {
   try {
     Write(SaveDialog.FileName);
   } catch (const std::exception&) {
-    Warn("An error has occured and save aborted, check destinations read only properties!");
+    Warn(Translate(
+        "Document",
+        "An error has occured and save aborted, check destinations read only properties!"));
   }
 }
 
@@ -272,14 +286,15 @@ void TDocument::Revert() {
   platform::IDialogs& dialogs = *services_.Dialogs;
   if (readOnlyOrigin_) {
     if (dialogs.MessageBox(platform::mkConfirmation,
-                           "Revert to the read only file " + BaseName(readOnlyFileName_) + "?\r\r" +
-                               readOnlyFileName_,
+                           Arg(Translate("Document", "Revert to the read only file %1?\r\r%2"),
+                               {BaseName(readOnlyFileName_), readOnlyFileName_}),
                            platform::mbOKCancel) == platform::mrOk)
       Open(readOnlyFileName_);
     return;
   }
   if (dialogs.MessageBox(platform::mkConfirmation,
-                         "Revert to the last saved version of " + BaseName(name_) + "?\r\r" + name_,
+                         Arg(Translate("Document", "Revert to the last saved version of %1?\r\r%2"),
+                             {BaseName(name_), name_}),
                          platform::mbOKCancel) == platform::mrOk)
     Open(name_);
 }
@@ -314,10 +329,11 @@ bool TDocument::WantsNewWindow() const {
 
 void TDocument::New() {
   if (WantsNewWindow()) {
-    if (!StartNewInstance("", true)) Warn("Unable to start new instance of the editor!!");
+    if (!StartNewInstance("", true))
+      Warn(Translate("Document", "Unable to start new instance of the editor!!"));
     return;
   }
-  if (!AskToSave(kSaveFirst)) return;
+  if (!AskToSave(Translate("Document", kSaveFirst))) return;
   Clear();
 }
 
@@ -327,14 +343,16 @@ void TDocument::OpenChosen() {
   if (WantsNewWindow()) {
     if (!services_.Dialogs->OpenFileDialog(OpenDialog)) return;
     if (!StartNewInstance(services_.Processes->ShortPath(OpenDialog.FileName), true))
-      Warn("Unable to start new instance of the editor!!");
+      Warn(Translate("Document", "Unable to start new instance of the editor!!"));
     return;
   }
-  if (!AskToSave(kSaveFirst)) return;
+  if (!AskToSave(Translate("Document", kSaveFirst))) return;
   Open("");
 }
 
-bool TDocument::CloseQuery() { return AskToSave("Do you wish to save this file? - \r\r"); }
+bool TDocument::CloseQuery() {
+  return AskToSave(Translate("Document", "Do you wish to save this file? - \r\r%1"));
+}
 
 void TDocument::OpenDropped(const std::vector<std::string>& names) {
   platform::IFileSystem& files = *services_.Files;
@@ -344,12 +362,13 @@ void TDocument::OpenDropped(const std::vector<std::string>& names) {
     if (IsShownElsewhere(name)) continue;
     if (first) {
       first = false;
-      if (!AskToSave("Do you wish to save your file first? - \r\r")) return;
+      if (!AskToSave(Translate("Document", "Do you wish to save your file first? - \r\r%1")))
+        return;
       Open(name);
       continue;
     }
     if (!StartNewInstance(services_.Processes->ShortPath(name), true)) {
-      Warn("Unable to open multiple dropped files!!");
+      Warn(Translate("Document", "Unable to open multiple dropped files!!"));
       return;
     }
   }
@@ -357,11 +376,12 @@ void TDocument::OpenDropped(const std::vector<std::string>& names) {
 
 bool TDocument::ReloadIfChangedOnDisk() {
   if (!HasName() || services_.Files->FileAge(name_) == fileAge_) return false;
-  const std::string changed = name_ + " Date and Time has changed!!" + "\r\r";
-  const std::string question = "Do you wish to reload the file?";
   if (!store_.Modified()) {
-    if (services_.Dialogs->MessageBox(platform::mkConfirmation, changed + question,
-                                      platform::mbYesNo) != platform::mrYes)
+    const std::string question = Arg(
+        Translate("Document", "%1 Date and Time has changed!!\r\rDo you wish to reload the file?"),
+        {name_});
+    if (services_.Dialogs->MessageBox(platform::mkConfirmation, question, platform::mbYesNo) !=
+        platform::mrYes)
       return false;
     Open(name_);
     return true;
@@ -370,10 +390,11 @@ bool TDocument::ReloadIfChangedOnDisk() {
   // is one step that Undo takes back.
   if (services_.Dialogs->MessageBoxWithDefault(
           platform::mkConfirmation,
-          changed +
-              "Your unsaved changes will be replaced by the file on disk (Undo brings them "
-              "back).\r\r" +
-              question,
+          Arg(Translate("Document",
+                        "%1 Date and Time has changed!!\r\rYour unsaved changes will be replaced "
+                        "by the file on disk (Undo brings them back).\r\rDo you wish to reload "
+                        "the file?"),
+              {name_}),
           platform::mbYesNo, platform::mrNo) != platform::mrYes)
     return false;
   Reload();
@@ -391,7 +412,7 @@ void TDocument::Reload() {
     fileAge_ = services_.Files->FileAge(name_);
     SetModified(false);
   } catch (const std::exception&) {
-    Warn("Unable to open the File - \r\r" + name_);
+    Warn(Arg(Translate("Document", "Unable to open the File - \r\r%1"), {name_}));
   }
 }
 

@@ -35,6 +35,8 @@ class TDocument {
   // The file's full path, or "[untitled]".
   const std::string& Name() const { return name_; }
   bool HasName() const { return name_ != kUntitled; }
+  // The name as the user reads it: the path, or "[untitled]" in the user's language.
+  std::string ShownName() const;
   // The file's age when it was last opened or saved here (-1 before).
   int32_t FileAge() const { return fileAge_; }
   // The document came from a read-only file, which Revert offers until another file is opened.
@@ -110,9 +112,9 @@ class TDocument {
   void SaveCopy();
   // Reloads the read-only file the document came from, or else the document's file, after asking.
   void Revert();
-  // Before a modified document is replaced: asks `prefix` + its name whether to save it. False
-  // when the command is to stop (Cancel, or a save that failed).
-  bool AskToSave(const std::string& prefix);
+  // Before a modified document is replaced: asks whether to save it, with `question`'s %1 its
+  // shown name. False when the command is to stop (Cancel, or a save that failed).
+  bool AskToSave(const std::string& question);
   // The save filter and its default extension follow the current extension.
   void SelectSaveFilter();
   void SetSaveFilter(int index, const std::string& defaultExt);

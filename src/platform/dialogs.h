@@ -14,7 +14,8 @@ enum TMsgKind { mkWarning, mkConfirmation, mkInformation, mkError };
 enum TMsgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel, mbYesNoCancelAll };
 enum TMsgResult { mrOk, mrCancel, mrYes, mrNo, mrAll };
 
-// "Warning", "Confirm", "Information", "Error".
+// "Warning", "Confirm", "Information", "Error": in English, translated (context "Dialogs")
+// where a box shows it.
 const char* MessageTitle(TMsgKind kind);
 
 struct TFileFilter {

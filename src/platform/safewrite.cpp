@@ -9,6 +9,7 @@
 
 #include "platform/fileerror.h"
 #include "platform/shortenedpath.h"
+#include "platform/translate.h"
 
 namespace quorel::platform {
 
@@ -17,18 +18,21 @@ namespace {
 using TProduce = std::function<void(const IFileSystem::TPieceWriter&)>;
 
 std::string RenameMessage(const std::string& from, const std::string& to) {
-  return "Can't rename file " + ShortenedPath(from) + " to file " + ShortenedPath(to);
+  return Arg(Translate("FileErrors", "Can't rename file %1 to file %2"),
+             {ShortenedPath(from), ShortenedPath(to)});
 }
 
 // A failure told as the file the user saves and the system's reason: the temporary file is
 // never named, the user never saw it.
 EFileError SaveFailure(const std::string& path, const std::string& reason) {
-  return EFileError("Cannot save " + ShortenedPath(path) + ": " + reason, reason);
+  return EFileError(
+      Arg(Translate("FileErrors", "Cannot save %1: %2"), {ShortenedPath(path), reason}), reason);
 }
 
-// The system's reason for the step that just failed, when it left one in errno.
+// The system's reason for the step that just failed, when it left one in errno; else
+// `otherwise` (a text marked for the "FileErrors" context) in the user's language.
 std::string SystemReason(const char* otherwise) {
-  return errno != 0 ? std::strerror(errno) : otherwise;
+  return errno != 0 ? std::strerror(errno) : Translate("FileErrors", otherwise);
 }
 
 // The temporary file sits beside `path` (a rename across file systems is no single step) and is
@@ -41,7 +45,8 @@ std::string CreateTempBeside(IFileSystem& files, const std::filesystem::path& pa
   errno = 0;
   std::string temp = files.CreateTempFile(folder, prefix);
   if (temp.empty())
-    throw SaveFailure(path.string(), SystemReason("no new file can be made in its folder"));
+    throw SaveFailure(path.string(), SystemReason(QUOREL_TRANSLATE_NOOP(
+                                         "FileErrors", "no new file can be made in its folder")));
   return temp;
 }
 
@@ -79,9 +84,12 @@ void KeepBackupCopy(IFileSystem& files, const std::string& target, const std::st
   std::string copy = CopyBeside(files, target, backup);
   errno = 0;
   if (!files.Replace(copy, backup)) {
-    const std::string reason = SystemReason("the copy could not take its place");
+    const std::string reason =
+        SystemReason(QUOREL_TRANSLATE_NOOP("FileErrors", "the copy could not take its place"));
     files.Remove(copy);
-    throw EFileError("Can't keep the backup " + ShortenedPath(backup) + ": " + reason, reason);
+    throw EFileError(Arg(Translate("FileErrors", "Can't keep the backup %1: %2"),
+                         {ShortenedPath(backup), reason}),
+                     reason);
   }
 }
 
@@ -91,7 +99,7 @@ std::string MessageOf(const std::exception_ptr& error, const std::string& target
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {
-    return "Cannot write file \"" + ShortenedPath(target) + "\"";
+    return Arg(Translate("FileErrors", "Cannot write file \"%1\""), {ShortenedPath(target)});
   }
 }
 
@@ -107,7 +115,8 @@ void Restore(IFileSystem& files, const std::string& copy, const std::string& tar
   } catch (...) {
   }
   if (files.Replace(copy, target)) return;
-  throw EFileError(message + ". The old content of the file is kept in " + copy);
+  throw EFileError(Arg(Translate("FileErrors", "%1. The old content of the file is kept in %2"),
+                       {message, copy}));
 }
 
 // A file with more than one name, or one whose owner a new file cannot get, is written where it
@@ -153,8 +162,9 @@ bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProd
   try {
     files.WriteFilePieces(temp, produce);
   } catch (const EFileError& e) {
-    fail(SaveFailure(target,
-                     e.Reason().empty() ? "its new content could not be written" : e.Reason()));
+    fail(SaveFailure(target, e.Reason().empty()
+                                 ? Translate("FileErrors", "its new content could not be written")
+                                 : e.Reason()));
   } catch (...) {
     files.Remove(temp);
     throw;
@@ -172,17 +182,19 @@ bool WriteByReplacing(IFileSystem& files, const std::string& target, const TProd
     }
     errno = 0;
     if (!files.Replace(temp, target))
-      fail(SaveFailure(target, SystemReason("the new file could not take its place")));
+      fail(SaveFailure(target, SystemReason(QUOREL_TRANSLATE_NOOP(
+                                   "FileErrors", "the new file could not take its place"))));
     return true;
   }
   if (files.Exists(backup) && !files.Remove(backup))
-    failed("Can't delete file " + ShortenedPath(backup));
+    failed(Arg(Translate("FileErrors", "Can't delete file %1"), {ShortenedPath(backup)}));
   bool hadFile = files.Exists(target);
   if (hadFile && !files.Rename(target, backup)) failed(RenameMessage(target, backup));
   errno = 0;
   if (!files.Rename(temp, target)) {
-    const EFileError error =
-        SaveFailure(target, SystemReason("the new file could not take its place"));
+    const EFileError error = SaveFailure(
+        target,
+        SystemReason(QUOREL_TRANSLATE_NOOP("FileErrors", "the new file could not take its place")));
     // Put the original back where it was before reporting.
     if (hadFile) files.Rename(backup, target);
     fail(error);
@@ -203,7 +215,8 @@ void SafeWriteFilePieces(IFileSystem& files, const std::string& fileName, const 
   // Saving through a symbolic link saves the file it leads to and leaves the link.
   std::string target = files.ResolveLinks(fileName);
   // A folder of that name is no file to replace; saving over it would only fail at the last step.
-  if (files.IsFolder(target)) throw SaveFailure(fileName, "it is a folder");
+  if (files.IsFolder(target))
+    throw SaveFailure(fileName, Translate("FileErrors", "it is a folder"));
   // A backup named like the file itself would delete the file: write without one then.
   std::string backup =
       backupName.empty() || SamePath(backupName, fileName) || SamePath(backupName, target)

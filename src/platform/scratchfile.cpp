@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/shortenedpath.h"
+#include "platform/translate.h"
 
 namespace quorel::platform {
 
@@ -44,7 +45,9 @@ class TPosixScratchFile : public IScratchFile {
       const ssize_t n = ::pread(fd_, buffer.get(), kPiece, at);
       if (n < 0 && errno == EINTR) continue;
       // The bytes were written a moment ago: a short file is as much a failure as an error.
-      if (n <= 0) throw ScratchFailure(forPath_, n < 0 ? std::strerror(errno) : "it was cut short");
+      if (n <= 0)
+        throw ScratchFailure(
+            forPath_, n < 0 ? std::strerror(errno) : Translate("FileErrors", "it was cut short"));
       consume(std::string_view(buffer.get(), static_cast<size_t>(n)));
       at += n;
     }
@@ -59,8 +62,9 @@ class TPosixScratchFile : public IScratchFile {
 }  // namespace
 
 EFileError ScratchFailure(const std::string& forPath, const std::string& reason) {
-  return EFileError(
-      "Cannot write file \"" + ShortenedPath(forPath) + "\" (its scratch file). " + reason, reason);
+  return EFileError(Arg(Translate("FileErrors", "Cannot write file \"%1\" (its scratch file). %2"),
+                        {ShortenedPath(forPath), reason}),
+                    reason);
 }
 
 std::unique_ptr<IScratchFile> CreatePosixScratchFile(const std::string& forPath) {

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "platform/stdfilesystem.h"
 #include "platform/stdprocesses.h"
+#include "platform/translate.h"
 
 namespace quorel::platform {
 
@@ -39,13 +40,13 @@ TServices MakeDefaults() {
 const char* MessageTitle(TMsgKind kind) {
   switch (kind) {
     case mkWarning:
-      return "Warning";
+      return QUOREL_TRANSLATE_NOOP("Dialogs", "Warning");
     case mkConfirmation:
-      return "Confirm";
+      return QUOREL_TRANSLATE_NOOP("Dialogs", "Confirm");
     case mkInformation:
-      return "Information";
+      return QUOREL_TRANSLATE_NOOP("Dialogs", "Information");
     case mkError:
-      return "Error";
+      return QUOREL_TRANSLATE_NOOP("Dialogs", "Error");
   }
   return "";
 }

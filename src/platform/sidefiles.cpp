@@ -9,6 +9,7 @@
 #include "platform/fileerror.h"
 #include "platform/safewrite.h"
 #include "platform/shortenedpath.h"
+#include "platform/translate.h"
 
 #ifndef QUOREL_DATA_FROM_BIN
 #define QUOREL_DATA_FROM_BIN "../share/quorel"  // the install rules' layout
@@ -65,11 +66,15 @@ std::string TSideFiles::Write(const std::string& name, std::string_view data) {
   std::string path = WritePath(name);
   std::string folder = std::filesystem::path(path).parent_path().string();
   if (userFolder_.empty())
-    throw EFileError("Can't write " + ShortenedPath(path) + ": there is no user folder");
+    throw EFileError(Arg(Translate("FileErrors", "Can't write %1: there is no user folder"),
+                         {ShortenedPath(path)}));
   errno = 0;
   if (!files_.CreateFolders(folder)) {
-    const std::string reason = errno != 0 ? std::strerror(errno) : "it could not be made";
-    throw EFileError("Can't create folder " + ShortenedPath(folder) + ": " + reason, reason);
+    const std::string reason =
+        errno != 0 ? std::strerror(errno) : Translate("FileErrors", "it could not be made");
+    throw EFileError(
+        Arg(Translate("FileErrors", "Can't create folder %1: %2"), {ShortenedPath(folder), reason}),
+        reason);
   }
   // The safe write's message names the file and the system's reason already.
   SafeWriteFile(files_, path, data);

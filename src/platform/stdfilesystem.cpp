@@ -15,6 +15,7 @@
 
 #include "platform/fileerror.h"
 #include "platform/shortenedpath.h"
+#include "platform/translate.h"
 
 namespace fs = std::filesystem;
 
@@ -24,11 +25,18 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
-// "Cannot <what> file "F". <the system's reason>", the name shortened for a message box.
-EFileError Failure(const char* what, const std::string& path) {
+// The messages of Failure: %1 the file, %2 the system's reason.
+const char* const kCannotOpen = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot open file \"%1\". %2");
+const char* const kCannotRead = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot read file \"%1\". %2");
+const char* const kCannotWrite =
+    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot write file \"%1\". %2");
+const char* const kCannotCreate =
+    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot create file \"%1\". %2");
+
+// "Cannot <do> file "F". <the system's reason>", the name shortened for a message box.
+EFileError Failure(const char* message, const std::string& path) {
   const std::string reason = Reason();
-  return EFileError(
-      "Cannot " + std::string(what) + " file \"" + ShortenedPath(path) + "\". " + reason, reason);
+  return EFileError(Arg(Translate("FileErrors", message), {ShortenedPath(path), reason}), reason);
 }
 
 // Closes a descriptor on every path out of a function.
@@ -68,12 +76,13 @@ int32_t DosDateTime(time_t time) {
 void TStdFileSystem::ReadFileChunks(const std::string& path,
                                     const std::function<bool(std::string_view)>& consume) {
   TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw Failure("open", path);
+  if (fd.get() < 0) throw Failure(kCannotOpen, path);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) throw Failure("read", path);
+  if (::fstat(fd.get(), &st) != 0) throw Failure(kCannotRead, path);
   if (S_ISDIR(st.st_mode))
-    throw EFileError("Cannot open file \"" + ShortenedPath(path) + "\". It is a folder.",
-                     "it is a folder");
+    throw EFileError(Arg(Translate("FileErrors", "Cannot open file \"%1\". It is a folder."),
+                         {ShortenedPath(path)}),
+                     Translate("FileErrors", "it is a folder"));
 
   // A piece small enough to stay in the processor's cache while it is split into lines.
   constexpr size_t kChunk = 256 * 1024;
@@ -82,7 +91,7 @@ void TStdFileSystem::ReadFileChunks(const std::string& path,
     ssize_t n = ::read(fd.get(), buffer.get(), kChunk);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw Failure("read", path);
+      throw Failure(kCannotRead, path);
     }
     if (n == 0 || !consume(std::string_view(buffer.get(), static_cast<size_t>(n)))) break;
   }
@@ -112,7 +121,7 @@ uint64_t WritePieces(int fd, const std::string& path,
       ssize_t n = ::write(fd, data.data() + done, data.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
-        throw Failure("write", path);
+        throw Failure(kCannotWrite, path);
       }
       done += static_cast<size_t>(n);
     }
@@ -122,8 +131,8 @@ uint64_t WritePieces(int fd, const std::string& path,
 }
 
 void SyncAndClose(TFd& fd, const std::string& path) {
-  if (::fsync(fd.get()) != 0) throw Failure("write", path);
-  if (!fd.Close()) throw Failure("write", path);
+  if (::fsync(fd.get()) != 0) throw Failure(kCannotWrite, path);
+  if (!fd.Close()) throw Failure(kCannotWrite, path);
 }
 
 }  // namespace
@@ -131,7 +140,7 @@ void SyncAndClose(TFd& fd, const std::string& path) {
 void TStdFileSystem::WriteFilePieces(const std::string& path,
                                      const std::function<void(const TPieceWriter&)>& produce) {
   TFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (fd.get() < 0) throw Failure("create", path);
+  if (fd.get() < 0) throw Failure(kCannotCreate, path);
   WritePieces(fd.get(), path, produce);
   SyncAndClose(fd, path);
 }
@@ -141,9 +150,9 @@ void TStdFileSystem::OverwriteFilePieces(const std::string& path,
   // No O_TRUNC: the old bytes stay until the new ones are written over them, and the file is cut
   // to the new length only at the end.
   TFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
-  if (fd.get() < 0) throw Failure("write", path);
+  if (fd.get() < 0) throw Failure(kCannotWrite, path);
   uint64_t length = WritePieces(fd.get(), path, produce);
-  if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0) throw Failure("write", path);
+  if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0) throw Failure(kCannotWrite, path);
   SyncAndClose(fd, path);
 }
 
@@ -239,11 +248,14 @@ std::string TStdFileSystem::ResolveLinks(const std::string& path) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(current, ec))) return current.string();
     fs::path next = fs::read_symlink(current, ec);
-    if (ec) throw EFileError("Cannot write file \"" + ShortenedPath(path) + "\". " + ec.message());
+    if (ec)
+      throw EFileError(
+          Arg(Translate("FileErrors", kCannotWrite), {ShortenedPath(path), ec.message()}));
     current = next.is_absolute() ? next : current.parent_path() / next;
   }
-  throw EFileError("Cannot write file \"" + ShortenedPath(path) +
-                   "\". Too many levels of symbolic links");
+  throw EFileError(
+      Arg(Translate("FileErrors", "Cannot write file \"%1\". Too many levels of symbolic links"),
+          {ShortenedPath(path)}));
 }
 
 TFileIdentity TStdFileSystem::Identity(const std::string& path) {

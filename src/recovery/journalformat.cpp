@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "platform/translate.h"
+
 namespace quorel {
 
 namespace {
@@ -46,7 +48,8 @@ std::string UnescapeName(std::string_view text) {
     }
     int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
     int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
-    if (low < 0) throw EJournalDamaged("its document name is garbled");
+    if (low < 0)
+      throw EJournalDamaged(Translate("RecoveryJournal", "its document name is garbled"));
     out += static_cast<char>(high * 16 + low);
     i += 2;
   }
@@ -66,10 +69,11 @@ class THeaderReader {
 
   std::string_view Field(std::string_view label) {
     size_t end = data_.find('\n', at_);
-    if (end == std::string_view::npos) throw EJournalDamaged("it ends inside its header");
+    if (end == std::string_view::npos)
+      throw EJournalDamaged(Translate("RecoveryJournal", "it ends inside its header"));
     std::string_view line = data_.substr(at_, end - at_);
     if (line.substr(0, label.size()) != label || line.substr(label.size(), 2) != ": ")
-      throw EJournalDamaged("its header has no \"" + std::string(label) + "\"");
+      throw EJournalDamaged(Arg(Translate("RecoveryJournal", "its header has no \"%1\""), {label}));
     at_ = end + 1;
     return line.substr(label.size() + 2);
   }
@@ -78,14 +82,16 @@ class THeaderReader {
     std::string_view value = Field(label);
     for (const auto& [name, result] : options)
       if (value == name) return result;
-    throw EJournalDamaged("its header has an unknown \"" + std::string(label) + "\"");
+    throw EJournalDamaged(
+        Arg(Translate("RecoveryJournal", "its header has an unknown \"%1\""), {label}));
   }
   uint64_t Number(std::string_view label, int base) {
     std::string_view value = Field(label);
     uint64_t n = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n, base);
     if (value.empty() || error != std::errc() || end != value.data() + value.size())
-      throw EJournalDamaged("its header has a garbled \"" + std::string(label) + "\"");
+      throw EJournalDamaged(
+          Arg(Translate("RecoveryJournal", "its header has a garbled \"%1\""), {label}));
     return n;
   }
   // The next line holds `label`.
@@ -151,7 +157,7 @@ void SealJournal(std::string& journal) {
 
 TJournal ReadJournal(std::string_view data) {
   if (data.substr(0, kMagic.size()) != kMagic)
-    throw EJournalDamaged("it is not a recovery journal");
+    throw EJournalDamaged(Translate("RecoveryJournal", "it is not a recovery journal"));
   THeaderReader reader(data);
   reader.Skip(kMagic.size());
   TJournal journal;
@@ -160,7 +166,8 @@ TJournal ReadJournal(std::string_view data) {
   uint64_t saved = reader.Number("Saved", 10);
   // A time the system cannot hold is no time a journal was written at.
   if (saved > static_cast<uint64_t>(std::numeric_limits<std::time_t>::max()))
-    throw EJournalDamaged("its header has a garbled \"Saved\"");
+    throw EJournalDamaged(
+        Arg(Translate("RecoveryJournal", "its header has a garbled \"%1\""), {"Saved"}));
   h.SavedAt = static_cast<std::time_t>(saved);
   h.Encoding =
       reader.Choice<TEncoding>("Encoding", {{"UTF-8", enUtf8}, {"Windows-1252", enWindows1252}});
@@ -172,12 +179,14 @@ TJournal ReadJournal(std::string_view data) {
   uint64_t length = reader.Number("Length", 10);
   uint64_t checksum = reader.Number("Checksum", 16);
   if (reader.At() >= data.size() || data[reader.At()] != '\n')
-    throw EJournalDamaged("its header does not end where it should");
+    throw EJournalDamaged(Translate("RecoveryJournal", "its header does not end where it should"));
   std::string_view text = data.substr(reader.At() + 1);
-  if (text.size() < length) throw EJournalDamaged("its text ends early");
-  if (text.size() > length) throw EJournalDamaged("it runs on past its text");
+  if (text.size() < length)
+    throw EJournalDamaged(Translate("RecoveryJournal", "its text ends early"));
+  if (text.size() > length)
+    throw EJournalDamaged(Translate("RecoveryJournal", "it runs on past its text"));
   if (JournalChecksum(text) != checksum)
-    throw EJournalDamaged("its text does not match its checksum");
+    throw EJournalDamaged(Translate("RecoveryJournal", "its text does not match its checksum"));
   journal.Text = std::string(text);
   return journal;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/safewrite.h"
+#include "platform/translate.h"
 #include "recovery/journalformat.h"
 
 namespace quorel {
@@ -79,7 +80,7 @@ void TRecoveryJournal::StartWrite(std::string journal) {
       return std::string();
     } catch (const std::exception& e) {
       std::string reason = e.what();
-      return reason.empty() ? std::string("the write failed") : reason;
+      return reason.empty() ? Translate("RecoveryJournal", "the write failed") : reason;
     }
   });
 }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -71,10 +72,12 @@ TMsgResult TQtDialogs::MessageBoxWithDefault(TMsgKind kind, const std::string& t
       : buttons == mbYesNoCancelAll
           ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll
           : QMessageBox::StandardButtons(QMessageBox::Ok);
-  QMessageBox box(icon, MessageTitle(kind), Text(text), standard, QApplication::activeWindow());
+  QMessageBox box(icon, QCoreApplication::translate("Dialogs", MessageTitle(kind)), Text(text),
+                  standard, QApplication::activeWindow());
   // The text is the program's words and the user's (a pattern, a file name): never markup.
   box.setTextFormat(Qt::PlainText);
-  if (QAbstractButton* all = box.button(QMessageBox::YesToAll)) all->setText("All");
+  if (QAbstractButton* all = box.button(QMessageBox::YesToAll))
+    all->setText(QCoreApplication::translate("Dialogs", "All"));
   // Qt's own choice stands unless the caller names a button the box has.
   const QMessageBox::StandardButton wanted = defaultButton == mrNo    ? QMessageBox::No
                                              : defaultButton == mrYes ? QMessageBox::Yes
@@ -130,7 +133,8 @@ bool TQtDialogs::FontDialog(TFontChoice& font) {
   start.setUnderline(font.Underline);
   start.setStrikeOut(font.StrikeOut);
   bool ok = false;
-  QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), "Font");
+  QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow(),
+                                      QCoreApplication::translate("Dialogs", "Font"));
   if (!ok) return false;
   font.Name = QStringToText(chosen.family());
   font.Size = chosen.pointSize() > 0 ? chosen.pointSize() : font.Size;
@@ -140,7 +144,7 @@ bool TQtDialogs::FontDialog(TFontChoice& font) {
   font.StrikeOut = chosen.strikeOut();
   QColor colour = QColorDialog::getColor(
       QColor(font.Color & 0xFF, (font.Color >> 8) & 0xFF, (font.Color >> 16) & 0xFF),
-      QApplication::activeWindow(), "Font Colour");
+      QApplication::activeWindow(), QCoreApplication::translate("Dialogs", "Font Colour"));
   if (colour.isValid())
     font.Color = static_cast<unsigned>(colour.red()) | static_cast<unsigned>(colour.green()) << 8 |
                  static_cast<unsigned>(colour.blue()) << 16;
@@ -172,7 +176,7 @@ bool TQtDialogs::ColorDialog(TColorChoice& colors) {
     QColorDialog::setCustomColor(QtBoxIndex(k), FromBgr(box == kNoColor ? kEmptyBox : box));
   }
   QColorDialog dialog(FromBgr(colors.Color), QApplication::activeWindow());
-  dialog.setWindowTitle("Color");
+  dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "Color"));
   if (dialog.exec() != QDialog::Accepted) return false;
   colors.Color = ToBgr(dialog.selectedColor());
   for (int k = 0; k < 16; ++k) {

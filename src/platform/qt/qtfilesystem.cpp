@@ -19,6 +19,7 @@
 #include "platform/fileerror.h"
 #include "platform/shortenedpath.h"
 #include "platform/stdfilesystem.h"
+#include "platform/translate.h"
 
 namespace quorel::platform {
 
@@ -27,9 +28,17 @@ namespace {
 // Paths are handed around as the system's own 8-bit form.
 QString Path(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
-EFileError Failure(const char* what, const std::string& path, const QFile& file) {
+// The messages of Failure: %1 the file, %2 the system's reason.
+const char* const kCannotOpen = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot open file \"%1\". %2");
+const char* const kCannotRead = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot read file \"%1\". %2");
+const char* const kCannotWrite =
+    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot write file \"%1\". %2");
+const char* const kCannotCreate =
+    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot create file \"%1\". %2");
+
+EFileError Failure(const char* message, const std::string& path, const QFile& file) {
   const std::string reason = file.errorString().toStdString();
-  return EFileError(std::string(what) + " \"" + ShortenedPath(path) + "\". " + reason, reason);
+  return EFileError(Arg(Translate("FileErrors", message), {ShortenedPath(path), reason}), reason);
 }
 
 // Data still in the system's buffers reaches the disk before the file counts as written.
@@ -48,14 +57,15 @@ void TQtFileSystem::ReadFileChunks(const std::string& path,
                                    const std::function<bool(std::string_view)>& consume) {
   QFile file(Path(path));
   if (QFileInfo(file).isDir())
-    throw EFileError("Cannot open file \"" + ShortenedPath(path) + "\". It is a folder.",
-                     "it is a folder");
-  if (!file.open(QIODevice::ReadOnly)) throw Failure("Cannot open file", path, file);
+    throw EFileError(Arg(Translate("FileErrors", "Cannot open file \"%1\". It is a folder."),
+                         {ShortenedPath(path)}),
+                     Translate("FileErrors", "it is a folder"));
+  if (!file.open(QIODevice::ReadOnly)) throw Failure(kCannotOpen, path, file);
   constexpr qint64 kChunk = 256 * 1024;
   auto buffer = std::make_unique_for_overwrite<char[]>(kChunk);
   for (;;) {
     qint64 n = file.read(buffer.get(), kChunk);
-    if (n < 0) throw Failure("Cannot read file", path, file);
+    if (n < 0) throw Failure(kCannotRead, path, file);
     if (n == 0 || !consume(std::string_view(buffer.get(), static_cast<size_t>(n)))) break;
   }
 }
@@ -75,15 +85,15 @@ void TQtFileSystem::WriteFilePieces(const std::string& path,
                                     const std::function<void(const TPieceWriter&)>& produce) {
   QFile file(Path(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw Failure("Cannot create file", path, file);
+    throw Failure(kCannotCreate, path, file);
   produce([&](std::string_view data) {
     if (file.write(data.data(), static_cast<qint64>(data.size())) !=
         static_cast<qint64>(data.size()))
-      throw Failure("Cannot write file", path, file);
+      throw Failure(kCannotWrite, path, file);
   });
-  if (!SyncToDisk(file)) throw Failure("Cannot write file", path, file);
+  if (!SyncToDisk(file)) throw Failure(kCannotWrite, path, file);
   file.close();
-  if (file.error() != QFileDevice::NoError) throw Failure("Cannot write file", path, file);
+  if (file.error() != QFileDevice::NoError) throw Failure(kCannotWrite, path, file);
 }
 
 bool TQtFileSystem::Exists(const std::string& path) { return QFileInfo::exists(Path(path)); }

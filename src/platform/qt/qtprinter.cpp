@@ -12,6 +12,7 @@
 
 #include "platform/fileerror.h"
 #include "platform/safewrite.h"
+#include "platform/translate.h"
 
 namespace quorel::platform {
 
@@ -29,7 +30,8 @@ class TQtPrinter : public IPrinter {
   std::string Name() const override {
     if (!PrintsToFile()) return printer_.printerName().toStdString();
     std::string file = OutputFile();
-    return file.empty() ? "PDF file" : "PDF file " + file;
+    return file.empty() ? Translate("Printer", "PDF file")
+                        : Arg(Translate("Printer", "PDF file %1"), {file});
   }
   bool PrintsToFile() const override { return printer_.outputFormat() == QPrinter::PdfFormat; }
   std::string OutputFile() const override { return printer_.outputFileName().toStdString(); }
@@ -51,10 +53,11 @@ class TQtPrinter : public IPrinter {
     error_.clear();
     printer_.setDocName(QString::fromStdString(title));
     if (!PrintsToFile()) {
-      if (!painter_.begin(&printer_)) return Failed("The printer " + Name() + " cannot print.");
+      if (!painter_.begin(&printer_))
+        return Failed(Arg(Translate("Printer", "The printer %1 cannot print."), {Name()}));
       return &painter_;
     }
-    if (OutputFile().empty()) return Failed("No file to print to was given.");
+    if (OutputFile().empty()) return Failed(Translate("Printer", "No file to print to was given."));
     pdfData_.clear();
     buffer_ = std::make_unique<QBuffer>(&pdfData_);
     buffer_->open(QIODevice::WriteOnly);
@@ -63,7 +66,8 @@ class TQtPrinter : public IPrinter {
     pdf_->setPageLayout(FileLayout());
     pdf_->setTitle(QString::fromStdString(title));
     pdf_->setCreator("Quorel");
-    if (!painter_.begin(pdf_.get())) return Failed("The PDF file cannot be made.");
+    if (!painter_.begin(pdf_.get()))
+      return Failed(Translate("Printer", "The PDF file cannot be made."));
     return &painter_;
   }
 
@@ -81,7 +85,7 @@ class TQtPrinter : public IPrinter {
       SafeWriteFile(files_, OutputFile(),
                     std::string_view(pdfData_.constData(), static_cast<size_t>(pdfData_.size())));
     } catch (const EFileError& e) {
-      error_ = "Cannot write " + OutputFile() + ": " + e.what();
+      error_ = Arg(Translate("Printer", "Cannot write %1: %2"), {OutputFile(), e.what()});
     }
     pdfData_.clear();
     return error_.empty();

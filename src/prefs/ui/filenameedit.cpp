@@ -37,7 +37,7 @@ void TVrelFileNameEdit::SetText(const std::string& text) {
 
 void TVrelFileNameEdit::SetSpokenName(const QString& name) {
   platform::SetSpokenName(Edit, name);
-  platform::SetSpokenName(Button, "Choose " + name.toLower());
+  platform::SetSpokenName(Button, tr("Choose %1").arg(name.toLower()));
 }
 
 bool TVrelFileNameEdit::eventFilter(QObject* watched, QEvent* event) {

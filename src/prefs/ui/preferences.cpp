@@ -35,23 +35,24 @@ TPreferences::TPreferences(const platform::TServices& services, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       Links(services),
       services_(platform::WithDefaults(services)) {
-  setWindowTitle("Preferences");
+  setWindowTitle(tr("Preferences"));
   setObjectName("Preferences");
   PageControl1 = new QTabWidget(this);
-  PageControl1->addTab(CreateSendToPage(), "Send To Link");
-  PageControl1->addTab(CreateBrowserPage(), "Browser Setup");
-  PageControl1->addTab(CreateFoldersPage(), "Folders");
+  PageControl1->addTab(CreateSendToPage(), tr("Send To Link"));
+  PageControl1->addTab(CreateBrowserPage(), tr("Browser Setup"));
+  PageControl1->addTab(CreateFoldersPage(), tr("Folders"));
   TabSheet4 = new QWidget;
   // The page is as large as the scheme editor needs, whether or not one is on it yet.
   TabSheet4->setMinimumSize(1000, 540);
   auto* schemeBox = new QVBoxLayout(TabSheet4);
   schemeBox->setContentsMargins(0, 0, 0, 0);
-  PageControl1->addTab(TabSheet4, "Highlighting");
-  PageControl1->addTab(CreateFilenamesPage(), "Filenames");
+  PageControl1->addTab(TabSheet4, tr("Highlighting"));
+  PageControl1->addTab(CreateFilenamesPage(), tr("Filenames"));
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+  BitBtn2 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BitBtn1);
@@ -67,27 +68,27 @@ TPreferences::TPreferences(const platform::TServices& services, QWidget* parent)
 
 QWidget* TPreferences::CreateSendToPage() {
   auto* page = new QWidget;
-  GroupBox1 = new QGroupBox("Send To Links", page);
+  GroupBox1 = new QGroupBox(tr("Send To Links"), page);
   BitBtn3 = new QPushButton(GroupBox1);
-  BitBtn4 = new QPushButton("Repair Existing Link", GroupBox1);
+  BitBtn4 = new QPushButton(tr("Repair Existing Link"), GroupBox1);
   BitBtn4->setEnabled(false);
-  BitBtn5 = new QPushButton("Delete", GroupBox1);
+  BitBtn5 = new QPushButton(tr("Delete"), GroupBox1);
   BitBtn5->setEnabled(false);
   auto* grid = new QGridLayout(GroupBox1);
   grid->addWidget(
-      Note("This button enables you to add a link into the right click context menu "
-           "in the file manager, so you can send a document or documents straight to the "
-           "editor.",
+      Note(tr("This button enables you to add a link into the right click context menu "
+              "in the file manager, so you can send a document or documents straight to the "
+              "editor."),
            GroupBox1),
       0, 0);
   grid->addWidget(BitBtn3, 0, 1, Qt::AlignTop);
-  grid->addWidget(Note("The existing link does not link to a valid file or an incorrect version "
-                       "of the editor, click the button to correct the problem.",
+  grid->addWidget(Note(tr("The existing link does not link to a valid file or an incorrect "
+                          "version of the editor, click the button to correct the problem."),
                        GroupBox1),
                   1, 0);
   grid->addWidget(BitBtn4, 1, 1, Qt::AlignTop);
-  grid->addWidget(Note("A link to the older version has been detected, do you wish to remove the "
-                       "old link?.",
+  grid->addWidget(Note(tr("A link to the older version has been detected, do you wish to remove "
+                          "the old link?."),
                        GroupBox1),
                   2, 0);
   grid->addWidget(BitBtn5, 2, 1, Qt::AlignTop);
@@ -105,14 +106,14 @@ QWidget* TPreferences::CreateSendToPage() {
 
 QWidget* TPreferences::CreateBrowserPage() {
   auto* page = new QWidget;
-  GroupBox2 = new QGroupBox("Preview in Browser", page);
-  const QString hint = "Click to make this browser the default one for viewing files";
-  RadioButton1 = new QRadioButton("Default System Browser", GroupBox2);
+  GroupBox2 = new QGroupBox(tr("Preview in Browser"), page);
+  const QString hint = tr("Click to make this browser the default one for viewing files");
+  RadioButton1 = new QRadioButton(tr("Default System Browser"), GroupBox2);
   RadioButton1->setChecked(true);
   RadioButton1->setToolTip(hint);
   auto* grid = new QGridLayout(GroupBox2);
-  grid->addWidget(Note("The radio buttons enable you to select which browser will be run when you "
-                       "hit the Preview in Browser button",
+  grid->addWidget(Note(tr("The radio buttons enable you to select which browser will be run when "
+                          "you hit the Preview in Browser button"),
                        GroupBox2),
                   0, 0, 1, 4);
   grid->addWidget(RadioButton1, 1, 0, 1, 4);
@@ -121,7 +122,7 @@ QWidget* TPreferences::CreateBrowserPage() {
     BrowserRadios[i] = new QRadioButton(GroupBox2);
     BrowserRadios[i]->setEnabled(false);
     BrowserRadios[i]->setToolTip(hint);
-    AddButtons[i] = new QPushButton("Add", GroupBox2);
+    AddButtons[i] = new QPushButton(tr("Add"), GroupBox2);
     AddButtons[i]->setEnabled(row == 0);
     NameEdits[i] = new QLineEdit(GroupBox2);
     NameEdits[i]->setMaximumWidth(160);
@@ -130,10 +131,9 @@ QWidget* TPreferences::CreateBrowserPage() {
     PathEdits[i]->hide();
     PathEdits[i]->OnPick = [this](std::string& name) { return PickBrowser(name); };
     // The row's radio button shows no text: the name beside it says which browser it is.
-    const QString browser = QString("Browser %1").arg(row + 1);
-    platform::SetSpokenName(BrowserRadios[i], browser);
-    platform::SetSpokenName(NameEdits[i], browser + " name");
-    PathEdits[i]->SetSpokenName(browser + " location");
+    platform::SetSpokenName(BrowserRadios[i], tr("Browser %1").arg(row + 1));
+    platform::SetSpokenName(NameEdits[i], tr("Browser %1 name").arg(row + 1));
+    PathEdits[i]->SetSpokenName(tr("Browser %1 location").arg(row + 1));
     grid->addWidget(BrowserRadios[i], row + 2, 0);
     grid->addWidget(AddButtons[i], row + 2, 1);
     grid->addWidget(NameEdits[i], row + 2, 2);
@@ -142,9 +142,9 @@ QWidget* TPreferences::CreateBrowserPage() {
   }
   grid->setColumnStretch(3, 1);
   PathEdits[0]->OnExit = [this] { VrelFileNameEdit1Exit(); };
-  CheckBox1 = new QCheckBox("Disable Warnings", page);
-  CheckBox1->setToolTip("Will disable the warning when previewing the file in browser");
-  CheckBox2 = new QCheckBox("Auto Save on Preview in Browser", page);
+  CheckBox1 = new QCheckBox(tr("Disable Warnings"), page);
+  CheckBox1->setToolTip(tr("Will disable the warning when previewing the file in browser"));
+  CheckBox2 = new QCheckBox(tr("Auto Save on Preview in Browser"), page);
   auto* box = new QVBoxLayout(page);
   box->addWidget(GroupBox2);
   box->addWidget(CheckBox1);
@@ -155,13 +155,13 @@ QWidget* TPreferences::CreateBrowserPage() {
 
 QWidget* TPreferences::CreateFoldersPage() {
   auto* page = new QWidget;
-  GroupBox3 = new QGroupBox("Save To and Open Folder", page);
-  RadioButton5 = new QRadioButton("Always remember the last used folder", GroupBox3);
-  RadioButton6 = new QRadioButton("Specify a Folder", GroupBox3);
+  GroupBox3 = new QGroupBox(tr("Save To and Open Folder"), page);
+  RadioButton5 = new QRadioButton(tr("Always remember the last used folder"), GroupBox3);
+  RadioButton6 = new QRadioButton(tr("Specify a Folder"), GroupBox3);
   DirEdit1 = new TVrelFileNameEdit(GroupBox3);
-  DirEdit1->SetSpokenName("Folder");
+  DirEdit1->SetSpokenName(tr("Folder"));
   DirEdit1->OnPick = [this](std::string& folder) {
-    return services_.Dialogs->SelectFolder("Select a Folder", folder);
+    return services_.Dialogs->SelectFolder(tr("Select a Folder").toStdString(), folder);
   };
   auto* box = new QVBoxLayout(GroupBox3);
   box->addWidget(RadioButton5);
@@ -179,7 +179,8 @@ QWidget* TPreferences::CreateFoldersPage() {
 QGroupBox* TPreferences::CaptionGroup(const QString& title, std::array<QRadioButton*, 3>& radios) {
   auto* group = new QGroupBox(title);
   auto* box = new QVBoxLayout(group);
-  const char* const captions[] = {"Filename - Filepath", "Filepath+Filename", "Filename only"};
+  const QString captions[] = {tr("Filename - Filepath"), tr("Filepath+Filename"),
+                              tr("Filename only")};
   for (size_t i = 0; i < 3; ++i) {
     radios[i] = new QRadioButton(captions[i], group);
     box->addWidget(radios[i]);
@@ -190,30 +191,30 @@ QGroupBox* TPreferences::CaptionGroup(const QString& title, std::array<QRadioBut
 
 QWidget* TPreferences::CreateFilenamesPage() {
   auto* page = new QWidget;
-  auto* links = new QGroupBox("Hyperlinks", page);
-  RadioButton7 = new QRadioButton("Leave spaces as space characters", links);
-  RadioButton8 = new QRadioButton("Use other space character(s) instead of spaces", links);
+  auto* links = new QGroupBox(tr("Hyperlinks"), page);
+  RadioButton7 = new QRadioButton(tr("Leave spaces as space characters"), links);
+  RadioButton8 = new QRadioButton(tr("Use other space character(s) instead of spaces"), links);
   VrelEdit1 = new QLineEdit("%20", links);
   VrelEdit1->setMaximumWidth(120);
-  platform::SetSpokenName(VrelEdit1, "Space characters");
+  platform::SetSpokenName(VrelEdit1, tr("Space characters"));
   auto* linkBox = new QVBoxLayout(links);
   linkBox->addWidget(RadioButton7);
   linkBox->addWidget(RadioButton8);
   linkBox->addWidget(VrelEdit1);
-  FileAddressCheck =
-      new QCheckBox("Address pictures by file:// path, also inside the document's folder", links);
+  FileAddressCheck = new QCheckBox(
+      tr("Address pictures by file:// path, also inside the document's folder"), links);
   linkBox->addWidget(FileAddressCheck);
   connect(RadioButton8, &QRadioButton::toggled, this, [this] { SpaceRadioClick(); });
   RadioButton7->setChecked(true);
   SpaceRadioClick();
 
-  QGroupBox* taskbar = CaptionGroup("Taskbar Caption", TaskbarRadios);
-  QGroupBox* program = CaptionGroup("Program Caption", CaptionRadios);
+  QGroupBox* taskbar = CaptionGroup(tr("Taskbar Caption"), TaskbarRadios);
+  QGroupBox* program = CaptionGroup(tr("Program Caption"), CaptionRadios);
 
   auto numberGroup = [page](const QString& title, QCheckBox*& check, QLabel*& label,
                             QSpinBox*& number, const QString& text, int max) {
     auto* group = new QGroupBox(title, page);
-    check = new QCheckBox("Enabled", group);
+    check = new QCheckBox(tr("Enabled"), group);
     label = new QLabel(text, group);
     number = new QSpinBox(group);
     number->setRange(0, max);
@@ -226,20 +227,20 @@ QWidget* TPreferences::CreateFilenamesPage() {
     box->setColumnStretch(0, 1);
     return group;
   };
-  QGroupBox* history = numberGroup("History List", CheckBox3, HistoryLabel, Edit4,
-                                   "Number of items in the history list", kMaxHistoryListNo);
-  QGroupBox* smart = numberGroup("Smart Menus", CheckBox4, SmartMenuLabel, Edit5,
-                                 "Number of files to list in the menus", kMaxSmartMenuItems);
+  QGroupBox* history = numberGroup(tr("History List"), CheckBox3, HistoryLabel, Edit4,
+                                   tr("Number of items in the history list"), kMaxHistoryListNo);
+  QGroupBox* smart = numberGroup(tr("Smart Menus"), CheckBox4, SmartMenuLabel, Edit5,
+                                 tr("Number of files to list in the menus"), kMaxSmartMenuItems);
   CheckBox4->setToolTip(
-      "This option enables the menus that list files located with the document folder");
+      tr("This option enables the menus that list files located with the document folder"));
   connect(CheckBox3, &QCheckBox::toggled, this, [this] { HistoryCheckClick(); });
   connect(CheckBox4, &QCheckBox::toggled, this, [this] { SmartMenuCheckClick(); });
 
-  auto* layout = new QGroupBox("Files", page);
-  KeepLayoutCheck = new QCheckBox("Keep tabs and trailing blanks as in the file", layout);
+  auto* layout = new QGroupBox(tr("Files"), page);
+  KeepLayoutCheck = new QCheckBox(tr("Keep tabs and trailing blanks as in the file"), layout);
   KeepLayoutCheck->setToolTip(
-      "Lines you do not edit are saved exactly as they were read; when off, tabs become spaces "
-      "and trailing blanks are removed");
+      tr("Lines you do not edit are saved exactly as they were read; when off, tabs become spaces "
+         "and trailing blanks are removed"));
   auto* layoutBox = new QVBoxLayout(layout);
   layoutBox->addWidget(KeepLayoutCheck);
 
@@ -327,7 +328,7 @@ void TPreferences::RefreshLinkButton() {
   bool exists = Links.SendToLinkExists(kSendToLinkName);
   BitBtn3->setIcon(
       style()->standardIcon(exists ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogOkButton));
-  BitBtn3->setText(exists ? "&Delete Link" : "&Add Link");
+  BitBtn3->setText(exists ? tr("&Delete Link") : tr("&Add Link"));
 }
 
 void TPreferences::CheckSendToLink() {
@@ -360,8 +361,8 @@ void TPreferences::BitBtn5Click() {
 
 bool TPreferences::PickBrowser(std::string& name) {
   platform::TFileDialog dialog;
-  dialog.Title = "Pick a Browser";
-  dialog.Filters = {{"Executables", "*"}, {"All Files", "*"}};
+  dialog.Title = tr("Pick a Browser").toStdString();
+  dialog.Filters = {{tr("Executables").toStdString(), "*"}, {tr("All Files").toStdString(), "*"}};
   dialog.FileName = name;
   dialog.InitialDir = "/usr/bin";
   if (!services_.Dialogs->OpenFileDialog(dialog)) return false;
@@ -375,7 +376,8 @@ void TPreferences::AddBrowserClick(int row) {
   if (!PickBrowser(path)) return;
   PathEdits[i]->SetText(path);
   std::string name = "Browser" + std::to_string(row + 1);
-  if (!services_.Dialogs->InputQuery("Browser Name", "Input a Name for the Browser", name))
+  if (!services_.Dialogs->InputQuery(tr("Browser Name").toStdString(),
+                                     tr("Input a Name for the Browser").toStdString(), name))
     return;  // the path stays in the hidden box
   NameEdits[i]->setText(Q(name));
   ShowBrowserRow(row);
@@ -396,7 +398,8 @@ void TPreferences::VrelFileNameEdit1Exit() {
   if (path.empty() || services_.Files->Exists(path)) return;
   checkingPath_ = true;
   platform::TMsgResult answer = services_.Dialogs->MessageBox(
-      platform::mkConfirmation, "The Filename you have specified is not valid, use anyway?",
+      platform::mkConfirmation,
+      tr("The Filename you have specified is not valid, use anyway?").toStdString(),
       platform::mbYesNo);
   checkingPath_ = false;
   if (answer == platform::mrYes) return;

@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "mainwindowfixture.h"
+#include "platform/translate.h"
 
 namespace quorel {
 namespace {
@@ -198,6 +199,40 @@ TEST_F(Preview, RunJavaStartsAProgramWithAMainMethodInATerminal) {
   EXPECT_EQ(LastMessage(),
             "No terminal window program was found to run Hello in (x-terminal-emulator or xterm)!");
   EXPECT_EQ(processes.Launches.size(), 2u);
+}
+
+// The terminal's closing prompt in the user's language: echoed as it is when the shell prints it
+// unchanged, else quoted.
+TEST_F(Preview, ATranslatedPromptInTheTerminalIsQuotedOnlyWhenTheShellWouldReadIt) {
+  std::string javac = dir.File("jdk/bin/javac");
+  std::filesystem::create_directories(dir.File("jdk/bin"));
+  WriteBytes(javac, "#!/bin/sh\n");
+  settings.WriteString("JavaCompiler", javac);
+  processes.OnPath["x-terminal-emulator"] = "/usr/bin/x-terminal-emulator";
+  OpenPage("Hello.java", "class Hello {}");
+  struct TLookup {
+    ~TLookup() { SetTextLookup(nullptr); }
+  } restore;
+  SetTextLookup([](const char*, const char* text) {
+    return std::string(text) == "Press Enter to close this window."
+               ? std::string("Eingabetaste drücken, dann schließt's sich.")
+               : std::string(text);
+  });
+  Run("ToolButton22");
+  ASSERT_EQ(processes.Launches.size(), 1u);
+  EXPECT_EQ(processes.Launches[0].Arguments[3],
+            javac + " " + dir.File("Hello.java") +
+                "; echo; echo 'Eingabetaste drücken, dann schließt'\\''s sich.'; read line");
+  SetTextLookup([](const char*, const char* text) {
+    return std::string(text) == "Press Enter to close this window."
+               ? std::string("Eingabetaste drücken, um zu schließen.")
+               : std::string(text);
+  });
+  Run("ToolButton22");
+  ASSERT_EQ(processes.Launches.size(), 2u);
+  EXPECT_EQ(processes.Launches[1].Arguments[3],
+            javac + " " + dir.File("Hello.java") +
+                "; echo; echo Eingabetaste drücken, um zu schließen.; read line");
 }
 
 TEST_F(Preview, CompileShowsTheCommandThenRunsItInATerminal) {
