@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/fileerror.h"
+#include "platform/fileerrortexts.h"
 #include "platform/shortenedpath.h"
 #include "platform/translate.h"
 
@@ -24,14 +25,6 @@ namespace quorel::platform {
 namespace {
 
 std::string Reason() { return std::strerror(errno); }
-
-// The messages of Failure: %1 the file, %2 the system's reason.
-const char* const kCannotOpen = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot open file \"%1\". %2");
-const char* const kCannotRead = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot read file \"%1\". %2");
-const char* const kCannotWrite =
-    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot write file \"%1\". %2");
-const char* const kCannotCreate =
-    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot create file \"%1\". %2");
 
 // "Cannot <do> file "F". <the system's reason>", the name shortened for a message box.
 EFileError Failure(const char* message, const std::string& path) {

@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/fileerror.h"
+#include "platform/fileerrortexts.h"
 #include "platform/shortenedpath.h"
 #include "platform/stdfilesystem.h"
 #include "platform/translate.h"
@@ -27,14 +28,6 @@ namespace {
 
 // Paths are handed around as the system's own 8-bit form.
 QString Path(const std::string& path) { return QFile::decodeName(path.c_str()); }
-
-// The messages of Failure: %1 the file, %2 the system's reason.
-const char* const kCannotOpen = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot open file \"%1\". %2");
-const char* const kCannotRead = QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot read file \"%1\". %2");
-const char* const kCannotWrite =
-    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot write file \"%1\". %2");
-const char* const kCannotCreate =
-    QUOREL_TRANSLATE_NOOP("FileErrors", "Cannot create file \"%1\". %2");
 
 EFileError Failure(const char* message, const std::string& path, const QFile& file) {
   const std::string reason = file.errorString().toStdString();
