@@ -4,7 +4,7 @@ its role, reads its text and the caret's line, moves the caret, types a characte
 the insertion and the caret's move, then opens the preferences dialog (F8) and checks that every
 editable text, combo box, list, tree, spin box, radio button and check box in it has a name.
 Run by screen_reader.sh on its own display and session bus.
-Usage: screen_reader.py QUOREL FILE"""
+Usage: screen_reader.py QUOREL FILE LOG (the program's output goes to LOG)"""
 import subprocess
 import sys
 import time
@@ -88,19 +88,68 @@ def expect(what, got, wanted):
         fail('%s: %r, expected %r' % (what, got, wanted))
 
 
+def accessibility_bus_up():
+    """Brings up the accessibility bus and its registry before the program starts: a program
+    that starts while the bus is still being activated may miss its arrival and never join."""
+    desktop = wait_for('the accessibility registry', lambda: pyatspi.Registry.getDesktop(0))
+    wait_for('the accessibility registry', lambda: desktop.childCount >= 0 or None)
+
+
+def start(quorel, sample, log):
+    return subprocess.Popen([quorel, sample], stdout=log, stderr=subprocess.STDOUT)
+
+
+def stop(program):
+    program.kill()
+    program.wait()
+
+
 def main():
-    quorel, sample = sys.argv[1:3]
-    program = subprocess.Popen([quorel, sample], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        read_view_and_preferences(program)
-    finally:
-        program.kill()
-        program.wait()
+    quorel, sample, log_path = sys.argv[1:4]
+    accessibility_bus_up()
+    with open(log_path, 'w') as log:
+        program = start(quorel, sample, log)
+        try:
+            app = find_application(program, log_path, seconds=60)
+            if app is None:
+                # A program on a loaded machine may still lose the race for the bus; one more
+                # start tells that apart from a program that never joins.
+                print('screen_reader: the program did not join the accessibility bus in 60 s; '
+                      'starting it once more', file=sys.stderr)
+                stop(program)
+                program = start(quorel, sample, log)
+                app = find_application(program, log_path, seconds=90)
+            if app is None:
+                fail_with_log('the program on the accessibility bus did not appear', log_path)
+            read_view_and_preferences(app)
+        finally:
+            stop(program)
 
 
-def read_view_and_preferences(program):
-    app = wait_for('the program on the accessibility bus', lambda: application(program.pid))
+def fail_with_log(message, log_path):
+    with open(log_path, errors='replace') as log:
+        tail = log.read()[-4000:]
+    fail(message + ('; the program printed:\n' + tail if tail.strip() else
+                    '; the program printed nothing'))
+
+
+def find_application(program, log_path, seconds):
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < deadline:
+        if program.poll() is not None:
+            fail_with_log('the program ended with status %d before it joined the '
+                          'accessibility bus' % program.returncode, log_path)
+        app = application(program.pid)
+        if app:
+            return app
+        while context.iteration(False):
+            pass
+        time.sleep(0.25)
+    return None
+
+
+def read_view_and_preferences(app):
     window = xdotool('search', '--sync', '--onlyvisible', '--name', 'sample')[0]
     # A click gives the window the keyboard (there is no window manager).
     xdotool('mousemove', '--window', window, '200', '200', 'click', '1')

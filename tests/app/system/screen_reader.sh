@@ -54,4 +54,4 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 printf 'first line\nsecond line here\nthird line\n' >"$work/sample.txt"
-dbus-run-session -- "$python" "$here/screen_reader.py" "$quorel" "$work/sample.txt"
+dbus-run-session -- "$python" "$here/screen_reader.py" "$quorel" "$work/sample.txt" "$work/quorel.log"
