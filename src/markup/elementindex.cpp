@@ -89,7 +89,8 @@ class TPopSink : public TElementSink {
 // Watches the elements open at `from`, innermost first, for the first that holds [from, to).
 class TEnclosingSink : public TElementSink {
  public:
-  TEnclosingSink(TMarkupPlace from, TMarkupPlace to) : from_(from), to_(to) {}
+  TEnclosingSink(TMarkupPlace from, TMarkupPlace to, TMarkupPlace textEnd)
+      : from_(from), to_(to), textEnd_(textEnd) {}
   void Watch(const TStack& stack) {
     keep_ = stack;
     for (const TStackNode* node = stack.get(); node; node = node->Parent.get())
@@ -119,6 +120,9 @@ class TEnclosingSink : public TElementSink {
  private:
   void Consider(const TMarkupTag& open, const TMarkupTag* close, TMarkupPlace end) {
     if (answer || from_ < open.Start || end < to_ || (open.Start == from_ && end == to_)) return;
+    // A caret between two elements belongs to the one after it; at the text's end, to those
+    // left open.
+    if (from_ == to_ && end == from_ && (close || end != textEnd_)) return;
     TMarkupElement element;
     element.Open = open;
     if (close) element.Close = *close;
@@ -126,7 +130,7 @@ class TEnclosingSink : public TElementSink {
     answer = element;
     Done = true;
   }
-  TMarkupPlace from_, to_;
+  TMarkupPlace from_, to_, textEnd_;
   TStack keep_;
   std::vector<const TStackNode*> open_;
   size_t next_ = 0;
@@ -264,7 +268,7 @@ std::optional<TMarkupElement> TElementIndex::FindEnclosing(TMarkupPlace from, TM
   from = impl_->Clamp(from);
   to = impl_->Clamp(to);
   if (to < from) std::swap(from, to);
-  TEnclosingSink sink(from, to);
+  TEnclosingSink sink(from, to, impl_->Clamp(TScanSession::kTextEnd));
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(from), budget,
                        sink);
   if (session.RunTo(from) != TStop::Reached) return std::nullopt;
