@@ -95,17 +95,19 @@ class TEnclosingSink : public TElementSink {
     keep_ = stack;
     for (const TStackNode* node = stack.get(); node; node = node->Parent.get())
       open_.push_back(node);
+    watching_ = true;
   }
   void OnPop(const TStackNode& node, TPartnerStatus, const TMarkupTag* close,
              TMarkupPlace end) override {
-    if (next_ >= open_.size() || &node != open_[next_]) return;
+    if (!watching_ || next_ >= open_.size() || &node != open_[next_]) return;
     ++next_;
     Consider(node.Open, close, close ? close->End : end);
-    if (next_ >= open_.size()) Done = true;
   }
   void OnTag(const TMarkupTag& tag, const TStackNode* pushed, const TMarkupTag*) override {
+    if (!watching_) return;  // tags before `from`: their elements are in the stack at `from`
     if (from_ < tag.Start) {
-      if (next_ >= open_.size()) Done = true;  // nothing open at `from` is left to end
+      // Nothing open at `from` is left to end (the tag at `from` has been seen by now).
+      if (next_ >= open_.size()) Done = true;
       return;
     }
     // Only the tag that stands at `from` starts before it and ends after it.
@@ -134,6 +136,7 @@ class TEnclosingSink : public TElementSink {
   TStack keep_;
   std::vector<const TStackNode*> open_;
   size_t next_ = 0;
+  bool watching_ = false;
 };
 
 // The node of depth `depth` in `stack` when it is the element opened at `start`.
@@ -230,7 +233,9 @@ std::optional<TMarkupTag> TElementIndex::TagAt(TMarkupPlace p, size_t budget) {
   TLastTagSink sink;
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
   if (session.RunTo(after) != TStop::Reached) return std::nullopt;
-  if (sink.last && sink.last->End == after && !(p < sink.last->Start)) return sink.last;
+  // A tag whose ">" is at p (at a line's end there is no byte at p, only the line break).
+  if (sink.last && p < after && sink.last->End == after && !(p < sink.last->Start))
+    return sink.last;
   if (!session.Lex().InTag()) return std::nullopt;
   sink.stopAtNext = true;
   if (session.RunTo(TScanSession::kTextEnd) != TStop::Answered) return std::nullopt;

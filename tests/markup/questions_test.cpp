@@ -105,6 +105,13 @@ TEST(ElementQuestions, TagAtCoversFromLessToGreaterAcrossLines) {
   EXPECT_EQ(close->NameStart, Find(lines, page, "a> <br"));
   EXPECT_EQ(index.TagAt(Find(lines, page, "<br/>"), kAll)->Kind, TTagKind::SelfClosing);
 
+  // After a ">" that ends a line or the text there is no tag.
+  TStringLines ends("<b>\n<i>");
+  TElementIndex atEnds(ends);
+  EXPECT_FALSE(atEnds.TagAt({0, 3}, kAll));
+  EXPECT_FALSE(atEnds.TagAt({1, 3}, kAll));
+  EXPECT_TRUE(atEnds.TagAt({1, 2}, kAll));
+
   // A tag the text ends in: it reaches the text's end.
   const std::optional<TMarkupTag> img = index.TagAt(Find(lines, page, "src"), kAll);
   ASSERT_TRUE(img);
