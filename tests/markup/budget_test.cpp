@@ -32,10 +32,18 @@ TEST(QuestionBudgets, AFarPartnerComesWithinReachAfterIdleSlices) {
   EXPECT_EQ(index.FindPartner(open, kSmall).Status, TPartnerStatus::TooFar);
   const TMarkupPlace last{lines.LineCount() - 1, 0};
   EXPECT_FALSE(index.TagAt(last, kSmall));
+  EXPECT_FALSE(index.FindEnclosing({last.Y / 2, 10}, {last.Y / 2, 10}, kSmall));
 
   int slices = 0;
   while (!index.Reach(last.Y, 100 * 1024)) ASSERT_LT(++slices, 100);
   EXPECT_GE(slices, 15);  // about 2 MB in slices of 100 KB
+
+  // The element around a place far from both its tags comes from the checkpoints too.
+  const TMarkupPlace middle{last.Y / 2, 10};
+  const std::optional<TMarkupElement> around = index.FindEnclosing(middle, middle, kSmall);
+  ASSERT_TRUE(around);
+  EXPECT_EQ(around->Open, open);
+  EXPECT_EQ(around->OuterEnd(), (TMarkupPlace{last.Y, 6}));
 
   const TPartner partner = index.FindPartner(open, kSmall);
   ASSERT_EQ(partner.Status, TPartnerStatus::Matched);
