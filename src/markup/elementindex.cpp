@@ -124,6 +124,7 @@ class TEnclosingSink : public TElementSink {
       return;
     }
     // Only the tag that stands at `from` starts before it and ends after it.
+    if (readFrom_) return;
     readFrom_ = true;
     Done = true;
     if (tag.Kind == TTagKind::Close) return;
@@ -309,7 +310,9 @@ std::optional<TMarkupElement> TElementIndex::FindEnclosing(TMarkupPlace from, TM
     if (!sink.Next()) return sink.answer;
     // The next element to end may still be open at a later checkpoint: go on from the last such.
     const TEnclosingSink::TWatched next = *sink.Next();
+    // (Only beyond the scan's place: one there may not have read what the scan has.)
     size_t low = checkpoints.FirstFrom(session->Place()), high = checkpoints.Count();
+    if (low < high && checkpoints[low].Place == session->Place()) ++low;
     if (low == high || !OpenedAt(checkpoints[low].Stack, next.depth, next.start)) continue;
     while (low < high) {
       const size_t mid = low + (high - low) / 2;

@@ -368,9 +368,10 @@ std::optional<size_t> Enclosing(const std::vector<TMarkupTag>& tags, const TStac
     const TMarkupPlace start = tags[i].Start, end = model.ends[i];
     if (tags[i].Kind == TTagKind::Close || from < start || end < to) continue;
     if (start == from && end == to) continue;
-    if (from == to && end == from &&
-        (model.partners[i].Status == TPartnerStatus::Matched || end != textEnd))
-      continue;
+    const TPartnerStatus status = model.partners[i].Status;
+    const bool complete =
+        status == TPartnerStatus::Matched || (status == TPartnerStatus::Empty && tags[i].Ended);
+    if (from == to && end == from && (complete || end != textEnd)) continue;
     if (!best || tags[*best].Start < start) best = i;
   }
   return best;
@@ -410,7 +411,8 @@ void ExpectIndexAgrees(TElementIndex& index, const TStringLines& lines, const TP
   }
   for (int i = 0; i < 30; ++i) {
     std::uniform_int_distribution<size_t> offset(0, page.text.size());
-    size_t a = offset(rng), b = i % 3 == 0 ? a : offset(rng);
+    // The first is a caret at the text's end, where a tag or comment may still be open.
+    size_t a = i == 0 ? page.text.size() : offset(rng), b = i % 3 == 0 ? a : offset(rng);
     if (b < a) std::swap(a, b);
     const TMarkupPlace from = lines.PlaceOf(a), to = lines.PlaceOf(b);
     const std::optional<size_t> want = Enclosing(tags, model, from, to, textEnd);

@@ -209,6 +209,22 @@ TEST(ElementQuestions, EnclosingElementsGrowOutwards) {
   EXPECT_FALSE(index.FindEnclosing(Find(lines, page, "tail"), Find(lines, page, "tail"), kAll));
 }
 
+TEST(ElementQuestions, EnclosingAtTheEndOfATagNeverEnded) {
+  // With a checkpoint at every byte, one stands where the tag is still being read.
+  for (const std::string page : {"<div><p>x\n<a href='q", "<div><p>x\n<br\n"}) {
+    TStringLines lines(page);
+    TElementIndex index(lines);
+    index.SetCheckpointSpacing(1);
+    index.Reach(lines.LineCount(), kAll);
+    const TMarkupPlace end = lines.PlaceOf(page.size());
+    std::optional<TMarkupElement> around = index.FindEnclosing(end, end, kAll);
+    ASSERT_TRUE(around) << page;
+    EXPECT_EQ(around->Open.Start, (TMarkupPlace{1, 0}));
+    EXPECT_FALSE(around->Open.Ended);
+    EXPECT_EQ(around->OuterEnd(), end);
+  }
+}
+
 TEST(ElementNames, VoidOptionalAndImplicitlyClosedElements) {
   EXPECT_TRUE(TElementIndex::IsVoid("br"));
   EXPECT_TRUE(TElementIndex::IsVoid("IMG"));
