@@ -280,7 +280,7 @@ std::optional<std::string> TElementIndex::ClosingNameFor(TMarkupPlace p, size_t 
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
   if (session.RunTo(p) != TStop::Reached) return std::nullopt;
   for (const TStackNode* node = session.Stack().get(); node; node = node->Parent.get())
-    if (!markup::EndTagOptional(node->Key)) return node->Open.Name;
+    if (!node->Kind.OptionalEnd) return node->Open.Name;
   return std::nullopt;
 }
 
