@@ -279,8 +279,9 @@ std::optional<std::string> TElementIndex::ClosingNameFor(TMarkupPlace p, size_t 
   TQuietSink sink;
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
   if (session.RunTo(p) != TStop::Reached) return std::nullopt;
-  for (const TStackNode* node = session.Stack().get(); node; node = node->Parent.get())
-    if (!node->Kind.OptionalEnd) return node->Open.Name;
+  // The innermost open element, also one whose end tag may be left out: who types "</" after
+  // "<li>one" means to close the item.
+  if (const TStackNode* node = session.Stack().get()) return node->Open.Name;
   return std::nullopt;
 }
 

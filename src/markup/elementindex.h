@@ -109,8 +109,8 @@ class TElementIndex {
   // The partner of `tag` (a tag TagAt returned). A tag no longer found where it stood (the text
   // changed) answers Stray when it was a closing tag, else Unclosed, without a partner.
   TPartner FindPartner(const TMarkupTag& tag, size_t budget);
-  // The name "</" typed at p should complete: the innermost element open at p that must be
-  // closed; nothing when there is none or it is too far.
+  // The name "</" typed at p should complete: the innermost element open at p (also one whose
+  // end tag may be left out); nothing when there is none or it is too far.
   std::optional<std::string> ClosingNameFor(TMarkupPlace p, size_t budget);
   // The smallest element that holds [from, to) strictly larger than that range's own element:
   // the element around a selection, for "select element" growing outwards. Nothing at the top

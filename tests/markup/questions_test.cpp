@@ -151,20 +151,22 @@ TEST(ElementQuestions, PartnersOfEachKind) {
   EXPECT_EQ(index.FindPartner(gone, kAll).Status, TPartnerStatus::Stray);
 }
 
-TEST(ElementQuestions, ClosingNameIsTheInnermostElementThatMustBeClosed) {
+TEST(ElementQuestions, ClosingNameIsTheInnermostOpenElement) {
   const std::string page =
       "<html><body><div id=a><ul><li>one<li><b>two</b> \n</ul><p>text <br> \n</div> <script>"
       " x\n</script>";
   TStringLines lines(page);
   TElementIndex index(lines);
-  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "one"), kAll), "ul");
+  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "one"), kAll), "li");
   EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "two"), kAll), "b");
-  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "</b>", 4), kAll), "ul");
-  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "text"), kAll), "div");
-  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "<br> ", 5), kAll), "div");
+  // The second item closed the first; the bold text is closed.
+  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "</b>", 4), kAll), "li");
+  // </ul> closed the item; the paragraph is still open, and <br> opens nothing.
+  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "text"), kAll), "p");
+  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "<br> ", 5), kAll), "p");
   EXPECT_EQ(index.ClosingNameFor(Find(lines, page, " x"), kAll), "script");
-  // Only html and body are open here, and their end tags may be left out.
-  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "</div> ", 7), kAll), std::nullopt);
+  // </div> closed the paragraph with it; body is what is open.
+  EXPECT_EQ(index.ClosingNameFor(Find(lines, page, "</div> ", 7), kAll), "body");
   EXPECT_EQ(index.ClosingNameFor({0, 0}, kAll), std::nullopt);
 }
 
