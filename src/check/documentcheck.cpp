@@ -3,7 +3,10 @@
 #include "check/documentcheck.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
+#include <thread>
+#include <unordered_map>
 
 #include "check/pagelines.h"
 #include "check/pagerules.h"
@@ -76,6 +79,33 @@ TWalkResult WalkTags(const TPageLines& lines, const TCheckOptions& options,
   return result;
 }
 
+// Whether elements nest deeper than the markup checker can take: a walk of the tags alone that
+// stops at the first element found too deep.
+bool NestsTooDeep(const TPageLines& lines, const std::atomic<bool>& cancel) {
+  TElementIndex index(lines);
+  bool deep = false;
+  size_t polls = 0;
+  index.WalkTags([&](const TMarkupTag&, TPartnerStatus, size_t depth) {
+    if (++polls % 256 == 0 && cancel.load(std::memory_order_relaxed)) return false;
+    deep = depth > kMarkupCheckerDepth;
+    return !deep;
+  });
+  return deep;
+}
+
+// The markup checker's places kept inside the page: it may count a byte it cannot read as more
+// than one column.
+void KeepInPage(const TPageLines& lines, std::vector<TCheckProblem>& problems) {
+  std::unordered_map<int, int> ends;  // line -> the column after its last character
+  for (TCheckProblem& problem : problems) {
+    problem.Line = std::min(problem.Line, lines.LineCount());
+    const int y = problem.Line - 1;
+    auto [it, added] = ends.try_emplace(y, 0);
+    if (added) it->second = lines.Column(y, static_cast<int>(lines.Line(y).size()));
+    problem.Column = std::min(problem.Column, it->second);
+  }
+}
+
 }  // namespace
 
 std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& options,
@@ -83,6 +113,18 @@ std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& 
   std::vector<TCheckProblem> problems;
   if (NotText(text, options, problems)) return problems;
   const TPageLines lines(text, options.Encoding);
+  // The markup checker runs on a thread of its own while the tags are walked here: together
+  // they take little longer than it alone.
+  std::vector<TCheckProblem> markup;
+  std::jthread checker;
+  if (!cancel.load() && !NestsTooDeep(lines, cancel))
+    checker = std::jthread([&] {
+      try {
+        markup = check::MarkupCheckerProblems(text, options, cancel);
+      } catch (const std::bad_alloc&) {
+        markup.clear();  // too large a page for the markup checker: the rest still stands
+      }
+    });
   std::vector<check::TPlacedProblem> placed;
   const TWalkResult walk = WalkTags(lines, options, cancel, placed);
   if (walk.TooDeep && !Off(options, "markup-too-deep"))
@@ -95,10 +137,10 @@ std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& 
               {std::to_string(kMarkupCheckerDepth), std::to_string(walk.Depth)}),
           "markup-too-deep"}});
   problems = lines.Resolve(std::move(placed));
-  if (!walk.TooDeep && !cancel.load()) {
-    for (TCheckProblem& problem : check::MarkupCheckerProblems(text, options, cancel))
-      if (!Off(options, problem.Rule.c_str())) problems.push_back(std::move(problem));
-  }
+  if (checker.joinable()) checker.join();
+  KeepInPage(lines, markup);
+  for (TCheckProblem& problem : markup)
+    if (!Off(options, problem.Rule.c_str())) problems.push_back(std::move(problem));
   std::stable_sort(problems.begin(), problems.end(),
                    [](const TCheckProblem& a, const TCheckProblem& b) {
                      return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;

@@ -16,11 +16,6 @@ namespace quorel::check {
 
 namespace {
 
-bool Exists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::path(path), error);
-}
-
 // The pixels a width or height attribute gives: its leading digits; nothing for a percentage or
 // a value without digits.
 std::optional<int> Pixels(const std::string& value) {
@@ -51,6 +46,15 @@ void TPageRules::Add(TCheckSeverity severity, TMarkupPlace place, const char* ru
                      std::string message) {
   if (options_.RulesOff.count(rule)) return;
   problems_.push_back({place, {severity, 0, 0, std::move(message), rule}});
+}
+
+bool TPageRules::Exists(const std::string& path) {
+  auto [it, added] = exists_.try_emplace(path, false);
+  if (added) {
+    std::error_code error;
+    it->second = std::filesystem::exists(std::filesystem::path(path), error);
+  }
+  return it->second;
 }
 
 std::string TPageRules::Shown(const std::string& value) const {
@@ -91,7 +95,9 @@ void TPageRules::CheckAddress(const TTagAttribute& attribute) {
     return;
   }
   if (address.Kind != TAddressKind::LocalFile) return;
-  if (std::any_of(address.Paths.begin(), address.Paths.end(), Exists)) return;
+  if (std::any_of(address.Paths.begin(), address.Paths.end(),
+                  [&](const std::string& path) { return Exists(path); }))
+    return;
   Add(TCheckSeverity::Error, attribute.Place, "link-missing",
       Arg(Translate("DocumentCheck", "The file \"%1\" does not exist."), {Shown(attribute.Value)}));
 }

@@ -38,6 +38,9 @@ class TPageRules {
   // The picture at one of the paths, measured once however often the page shows it; nothing
   // when none of the paths is a file; a size of 0 x 0 when the file cannot be read.
   std::optional<TPictureSize> Measure(const std::vector<std::string>& paths);
+  // Whether the file or folder is there, asked of the system once per path: a generated page
+  // links the same few files many thousand times.
+  bool Exists(const std::string& path);
   // A value as the user reads it in a message: UTF-8.
   std::string Shown(const std::string& value) const;
 
@@ -49,6 +52,7 @@ class TPageRules {
   std::vector<std::string> anchorNames_, mapNames_;
   std::vector<TReference> fragments_, usemaps_;
   std::unordered_map<std::string, std::optional<TPictureSize>> pictures_;
+  std::unordered_map<std::string, bool> exists_;
 };
 
 }  // namespace quorel::check

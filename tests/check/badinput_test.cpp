@@ -26,6 +26,20 @@ TEST(BadInput, ABinaryFileIsOneProblem) {
   EXPECT_EQ(problems[0].Message, "This is not a text page: it holds NUL bytes.");
 }
 
+// The markup checker reads the bytes of a broken end tag twice and counts their columns twice.
+TEST(BadInput, PlacesStayInsideThePage) {
+  const std::string page = "<p>x</hx" + std::string(14, '\xFF') + "</a\">x</a><iv<bd>";
+  TCheckOptions options;
+  options.Encoding = TCheckEncoding::Windows1252;
+  const auto problems = Check(page, options);
+  ASSERT_FALSE(problems.empty());
+  for (const TCheckProblem& p : problems) {
+    EXPECT_EQ(p.Line, 1) << p.Rule;
+    EXPECT_LE(p.Column, static_cast<int>(page.size()) + 1) << p.Rule;
+  }
+  EXPECT_EQ(Places(problems, "element-unclosed"), TPlaces{"1:33"});
+}
+
 TEST(BadInput, ElementsNested100000DeepKeepTheMarkupCheckerOut) {
   std::string page = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n";
   const size_t depth = 100000;
