@@ -570,6 +570,77 @@ Farben!!</translation>
     </message>
 </context>
 <context>
+    <name>DocumentCheck</name>
+    <message>
+        <source>Nothing closes this &lt;%1&gt;.</source>
+        <translation>Nichts schließt dieses &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>This &lt;/%1&gt; closes nothing.</source>
+        <translation>Dieses &lt;/%1&gt; schließt nichts.</translation>
+    </message>
+    <message>
+        <source>This is not a text page: it holds NUL bytes.</source>
+        <translation>Dies ist keine Textseite: Sie enthält NUL-Bytes.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The picture has no alt text.</source>
+        <translation>Das Bild hat keinen Alternativtext (alt).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be read.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture has no width and height; it is %1 x %2 pixels.</source>
+        <translation>Das Bild hat keine Breite und Höhe; es ist %1 x %2 Pixel groß.</translation>
+    </message>
+    <message>
+        <source>The picture has no width; it is %1 pixels wide.</source>
+        <translation>Das Bild hat keine Breite; es ist %1 Pixel breit.</translation>
+    </message>
+    <message>
+        <source>The picture has no height; it is %1 pixels high.</source>
+        <translation>Das Bild hat keine Höhe; es ist %1 Pixel hoch.</translation>
+    </message>
+    <message>
+        <source>The width %1 differs from the picture&apos;s %2 pixels.</source>
+        <translation>Die Breite %1 weicht von den %2 Pixeln des Bildes ab.</translation>
+    </message>
+    <message>
+        <source>The height %1 differs from the picture&apos;s %2 pixels.</source>
+        <translation>Die Höhe %1 weicht von den %2 Pixeln des Bildes ab.</translation>
+    </message>
+    <message>
+        <source>The area has no href (and no nohref).</source>
+        <translation>Der Bereich hat kein href (und kein nohref).</translation>
+    </message>
+    <message>
+        <source>The area has no alt text.</source>
+        <translation>Der Bereich hat keinen Alternativtext (alt).</translation>
+    </message>
+    <message>
+        <source>The id &quot;%1&quot; is already used on line %2.</source>
+        <translation>Die id „%1“ wird schon in Zeile %2 verwendet.</translation>
+    </message>
+    <message>
+        <source>No element has the id or name &quot;%1&quot;.</source>
+        <translation>Kein Element hat die id oder den Namen „%1“.</translation>
+    </message>
+    <message>
+        <source>No map named &quot;%1&quot; is in the page.</source>
+        <translation>Die Seite enthält keine Map namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Elements nest deeper than %1 here (up to %2): the markup check was left out.</source>
+        <translation>Die Elemente sind hier tiefer als %1 verschachtelt (bis %2): Die Markup-Prüfung wurde ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>Engine</name>
     <message>
         <source>Cannot convert from %1 to %2</source>

@@ -155,6 +155,26 @@ class TEnclosingSink : public TElementSink {
   bool readFrom_ = false;
 };
 
+// Hands every tag of a whole-document walk on with its partner status.
+class TWalkSink : public TElementSink {
+ public:
+  explicit TWalkSink(const TElementIndex::TTagVisit& visit) : visit_(visit) {}
+  void OnPop(const TStackNode& node, TPartnerStatus status, const TMarkupTag*,
+             TMarkupPlace) override {
+    if (!Done && !visit_(node.Open, status, node.Depth)) Done = true;
+  }
+  void OnTag(const TMarkupTag& tag, const TStackNode* pushed, const TMarkupTag* matched) override {
+    if (Done || pushed) return;  // an element's opening tag is told when the element ends
+    TPartnerStatus status = TPartnerStatus::Empty;
+    if (tag.Kind == TTagKind::Close)
+      status = matched ? TPartnerStatus::Matched : TPartnerStatus::Stray;
+    if (!visit_(tag, status, 0)) Done = true;
+  }
+
+ private:
+  const TElementIndex::TTagVisit& visit_;
+};
+
 // The node of depth `depth` in `stack` when it is the element opened at `start`.
 const TStackNode* OpenedAt(const TStack& stack, size_t depth, TMarkupPlace start) {
   const TStackNode* node = stack.get();
@@ -326,6 +346,13 @@ std::optional<TMarkupElement> TElementIndex::FindEnclosing(TMarkupPlace from, TM
     session = std::make_unique<TScanSession>(impl_->text, checkpoints, checkpoints[low - 1],
                                              budget - std::min(budget, spent), sink);
   }
+}
+
+void TElementIndex::WalkTags(const TTagVisit& visit) {
+  TWalkSink sink(visit);
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before({}),
+                       static_cast<size_t>(-1), sink);
+  session.RunTo(TScanSession::kTextEnd);
 }
 
 bool TElementIndex::IsVoid(std::string_view name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,14 @@ class TElementIndex {
   // the element around a selection, for "select element" growing outwards. Nothing at the top
   // level or when too far.
   std::optional<TMarkupElement> FindEnclosing(TMarkupPlace from, TMarkupPlace to, size_t budget);
+
+  // Every tag of the text in one pass from its start, for checks of the whole document: `visit`
+  // gets each tag with what FindPartner answers for it (never TooFar) and the depth of the
+  // element it opens (1 at the top level, 0 for a tag that opens none) as soon as that is known:
+  // a closing or empty tag when it is read, an opening tag when its element ends. The walk stops
+  // when `visit` returns false.
+  using TTagVisit = std::function<bool(const TMarkupTag& tag, TPartnerStatus status, size_t depth)>;
+  void WalkTags(const TTagVisit& visit);
 
   // Whether an element of this name has no content and no end tag (br, img, input, ...).
   static bool IsVoid(std::string_view name);

@@ -473,5 +473,58 @@ TEST(PartnersAgainstAStack, RandomPagesWithEditsAndSmallCheckpoints) {
   }
 }
 
+// A walk over the whole page meets every tag once, with the status the stack gives it, and
+// opening tags with the number of elements open around them and their own.
+TEST(PartnersAgainstAStack, WalkOverThePageTellsEveryTagOnceWithItsStatus) {
+  for (unsigned seed = 1; seed <= 80; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TPageWriter writer(seed * 104729u);
+    std::vector<TPiece> pieces;
+    const size_t count = 10 + seed % 70;
+    for (size_t i = 0; i < count; ++i) pieces.push_back(writer.Piece(i + 1 == count));
+    const TPage page = Join(pieces);
+    TStringLines lines(page.text);
+    std::vector<TMarkupTag> tags;
+    for (const TWrittenTag& written : page.tags) tags.push_back(AsPlaced(written, lines));
+    const TStackModel model = StackModel(tags, lines.PlaceOf(page.text.size()));
+
+    TElementIndex index(lines);
+    if (seed % 2) index.SetCheckpointSpacing(3);
+    if (seed % 4 == 1) index.Reach(lines.LineCount() / 2, static_cast<size_t>(-1));
+    std::vector<int> seen(tags.size(), 0);
+    index.WalkTags([&](const TMarkupTag& tag, TPartnerStatus status, size_t depth) {
+      auto it = std::find(tags.begin(), tags.end(), tag);
+      EXPECT_NE(it, tags.end()) << "a tag not on the page: " << tag.Name;
+      if (it == tags.end()) return true;
+      const size_t i = static_cast<size_t>(it - tags.begin());
+      ++seen[i];
+      EXPECT_EQ(status, model.partners[i].Status) << "<" << tag.Name << "> tag " << i;
+      const bool opens = tag.Kind != TTagKind::Close && status != TPartnerStatus::Empty;
+      EXPECT_EQ(depth > 0, opens) << "tag " << i;
+      if (opens) {
+        // Its depth: the elements that hold its start and itself.
+        size_t around = 1;
+        for (size_t j = 0; j < tags.size(); ++j)
+          if (j != i && tags[j].Kind != TTagKind::Close &&
+              model.partners[j].Status != TPartnerStatus::Empty && tags[j].Start < tag.Start &&
+              tag.Start < model.ends[j])
+            ++around;
+        EXPECT_EQ(depth, around) << "tag " << i;
+      }
+      return true;
+    });
+    for (size_t i = 0; i < tags.size(); ++i) EXPECT_EQ(seen[i], 1) << "tag " << i;
+  }
+}
+
+// The walk stops at once when told to.
+TEST(PartnersAgainstAStack, WalkStopsWhenAsked) {
+  TStringLines lines("<b></b><i></i><u></u>");
+  TElementIndex index(lines);
+  int visits = 0;
+  index.WalkTags([&](const TMarkupTag&, TPartnerStatus, size_t) { return ++visits < 3; });
+  EXPECT_EQ(visits, 3);
+}
+
 }  // namespace
 }  // namespace quorel

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "checkcommand.h"
 #include "codecs/imagetag.h"
 #include "engine/memosource.h"
 #include "grepcommand.h"
@@ -58,7 +59,11 @@ const char* kUsage =
     "pattern\n"
     "      --regex: the classic pattern syntax; --pcre: the Perl-compatible one\n"
     "      --replace: print the file with every match replaced by TEXT, as Replace All does\n"
-    "      ($1..$9, ${name}, $0 and $$ stand for the match's groups with --pcre)\n";
+    "      ($1..$9, ${name}, $0 and $$ stand for the match's groups with --pcre)\n"
+    "  check [--format text|json] [--access 0-3] [--off RULE]... FILE...\n"
+    "      check each page's markup, pictures, links and accessibility; print each problem as\n"
+    "      file:line:col: error|warning|note: message [rule], or a JSON array; exit 1 when\n"
+    "      there is an error, 2 when a file cannot be read\n";
 
 // The built-in HTML scheme, or the scheme file when one is named; false after saying why when
 // the file cannot be read.
@@ -305,8 +310,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   using TCommand =
       std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
   static const std::map<std::string, TCommand> commands = {
-      {"resave", Resave}, {"scheme", Scheme}, {"tokens", Tokens}, {"grep", Grep},
-      {"export", Export}, {"import", Import}, {"imgtag", ImgTag}, {"colour", Colour}};
+      {"resave", Resave}, {"scheme", Scheme}, {"tokens", Tokens},
+      {"grep", Grep},     {"export", Export}, {"import", Import},
+      {"imgtag", ImgTag}, {"colour", Colour}, {"check", Check}};
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     (args.empty() ? err : out) << kUsage;
     return args.empty() ? 2 : 0;
