@@ -101,6 +101,8 @@ class TMainWindowDriver {
   TSearchCommands& Search() const { return *form->Search; }
   TPrintCommands& Printing() const { return *form->Print; }
   TRecoveryCommands& Journals() const { return *form->Recovery; }
+  // The HTML elements at the caret: its marks, its commands and its idle work.
+  TTagStructure& Tags() const { return *form->Tags; }
   TAboutForm1& About() const { return form->AboutForm(); }
   TPreferences& Preferences() const { return *form->Preferences; }
   // The settings the preferences dialog would show now.
