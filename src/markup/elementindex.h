@@ -100,12 +100,14 @@ class TElementIndex {
   // reached line y (idle work: call it in slices until it returns true).
   bool Reach(int y, size_t budget);
 
-  // The context at a place (as the character typed there would see it).
+  // The context at a place (as the character typed there would see it); Text when the budget
+  // does not reach it.
   TMarkupContext ContextAt(TMarkupPlace p, size_t budget);
   // The tag whose "<...>" holds p (p between "<" and ">", both included), if any; never a tag
   // inside a comment, script, style or attribute value.
   std::optional<TMarkupTag> TagAt(TMarkupPlace p, size_t budget);
-  // The partner of `tag` (a tag TagAt returned).
+  // The partner of `tag` (a tag TagAt returned). A tag no longer found where it stood (the text
+  // changed) answers Stray when it was a closing tag, else Unclosed, without a partner.
   TPartner FindPartner(const TMarkupTag& tag, size_t budget);
   // The name "</" typed at p should complete: the innermost element open at p that must be
   // closed; nothing when there is none or it is too far.
@@ -117,6 +119,12 @@ class TElementIndex {
 
   // Whether an element of this name has no content and no end tag (br, img, input, ...).
   static bool IsVoid(std::string_view name);
+
+  // What a question asked on a keystroke may read: about a millisecond of scanning.
+  static constexpr size_t kKeystrokeBudget = 256 * 1024;
+  // Bytes between remembered scanner states (64 KB unless set; tests make it small). Forgets
+  // what was learnt.
+  void SetCheckpointSpacing(size_t bytes);
 
  private:
   struct TImpl;

@@ -1,0 +1,280 @@
+// The element index's questions: each scans from the nearest checkpoint before its place, within
+// its budget, and answers from the tags and pops it sees.
+#include "markup/elementindex.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "markup/checkpoints.h"
+#include "markup/htmlelements.h"
+#include "markup/openelements.h"
+#include "markup/scansession.h"
+
+namespace quorel {
+
+using markup::TCheckpoint;
+using markup::TCheckpoints;
+using markup::TElementSink;
+using markup::TScanSession;
+using markup::TStack;
+using markup::TStackNode;
+using TStop = TScanSession::TStop;
+
+TMarkupPlace TMarkupElement::ContentEnd() const { return Close ? Close->Start : EndPlace; }
+TMarkupPlace TMarkupElement::OuterEnd() const { return Close ? Close->End : EndPlace; }
+
+namespace {
+
+// Receives nothing; for questions answered by the state where the scan stops.
+class TQuietSink : public TElementSink {
+ public:
+  void OnPop(const TStackNode&, TPartnerStatus, const TMarkupTag*, TMarkupPlace) override {}
+  void OnTag(const TMarkupTag&, const TStackNode*, const TMarkupTag*) override {}
+};
+
+// Keeps the last tag; stops at the next one once asked to.
+class TLastTagSink : public TElementSink {
+ public:
+  void OnPop(const TStackNode&, TPartnerStatus, const TMarkupTag*, TMarkupPlace) override {}
+  void OnTag(const TMarkupTag& tag, const TStackNode*, const TMarkupTag*) override {
+    last = tag;
+    if (stopAtNext) Done = true;
+  }
+  std::optional<TMarkupTag> last;
+  bool stopAtNext = false;
+};
+
+// Finds `tag` among the tags scanned and how the stack took it.
+class TFindTagSink : public TElementSink {
+ public:
+  explicit TFindTagSink(TMarkupPlace start) : start_(start) {}
+  void OnPop(const TStackNode&, TPartnerStatus, const TMarkupTag*, TMarkupPlace) override {}
+  void OnTag(const TMarkupTag& tag, const TStackNode* pushed, const TMarkupTag* matched) override {
+    if (tag.Start < start_) return;
+    Done = true;
+    if (start_ < tag.Start) return;  // passed its place: it is not there any more
+    found = true;
+    node = pushed;
+    if (matched) partner = *matched;
+    kind = tag.Kind;
+  }
+  bool found = false;
+  const TStackNode* node = nullptr;
+  std::optional<TMarkupTag> partner;
+  TTagKind kind = TTagKind::Open;
+
+ private:
+  TMarkupPlace start_;
+};
+
+// Waits for one element to be popped.
+class TPopSink : public TElementSink {
+ public:
+  explicit TPopSink(const TStackNode* node) : node_(node) {}
+  void OnPop(const TStackNode& node, TPartnerStatus status, const TMarkupTag* close,
+             TMarkupPlace) override {
+    if (&node != node_) return;
+    answer.Status = status;
+    if (close) answer.Partner = *close;
+    Done = true;
+  }
+  void OnTag(const TMarkupTag&, const TStackNode*, const TMarkupTag*) override {}
+  TPartner answer;
+
+ private:
+  const TStackNode* node_;
+};
+
+// Watches the elements open at `from`, innermost first, for the first that holds [from, to).
+class TEnclosingSink : public TElementSink {
+ public:
+  TEnclosingSink(TMarkupPlace from, TMarkupPlace to) : from_(from), to_(to) {}
+  void Watch(const TStack& stack) {
+    keep_ = stack;
+    for (const TStackNode* node = stack.get(); node; node = node->Parent.get())
+      open_.push_back(node);
+  }
+  void OnPop(const TStackNode& node, TPartnerStatus, const TMarkupTag* close,
+             TMarkupPlace end) override {
+    if (next_ >= open_.size() || &node != open_[next_]) return;
+    ++next_;
+    Consider(node.Open, close, close ? close->End : end);
+    if (next_ >= open_.size()) Done = true;
+  }
+  void OnTag(const TMarkupTag& tag, const TStackNode* pushed, const TMarkupTag*) override {
+    if (from_ < tag.Start) {
+      if (next_ >= open_.size()) Done = true;  // nothing open at `from` is left to end
+      return;
+    }
+    // Only the tag that stands at `from` starts before it and ends after it.
+    if (tag.Kind == TTagKind::Close) return;
+    if (pushed)
+      open_.insert(open_.begin() + static_cast<std::ptrdiff_t>(next_), pushed);
+    else
+      Consider(tag, nullptr, tag.End);
+  }
+  std::optional<TMarkupElement> answer;
+
+ private:
+  void Consider(const TMarkupTag& open, const TMarkupTag* close, TMarkupPlace end) {
+    if (answer || from_ < open.Start || end < to_ || (open.Start == from_ && end == to_)) return;
+    TMarkupElement element;
+    element.Open = open;
+    if (close) element.Close = *close;
+    element.EndPlace = end;
+    answer = element;
+    Done = true;
+  }
+  TMarkupPlace from_, to_;
+  TStack keep_;
+  std::vector<const TStackNode*> open_;
+  size_t next_ = 0;
+};
+
+// The node of depth `depth` in `stack` when it is the element opened at `start`.
+const TStackNode* OpenedAt(const TStack& stack, size_t depth, TMarkupPlace start) {
+  const TStackNode* node = stack.get();
+  if (!node || node->Depth < depth) return nullptr;
+  while (node->Depth > depth) node = node->Parent.get();
+  return node->Open.Start == start ? node : nullptr;
+}
+
+}  // namespace
+
+struct TElementIndex::TImpl {
+  explicit TImpl(const TMarkupText& t) : text(t) {}
+
+  TMarkupPlace Clamp(TMarkupPlace p) const {
+    const int lines = text.LineCount();
+    if (lines <= 0) return {};
+    if (p.Y < 0) return {};
+    if (p.Y >= lines) return {lines - 1, static_cast<int>(text.Line(lines - 1).size())};
+    return {p.Y, std::clamp(p.X, 0, static_cast<int>(text.Line(p.Y).size()))};
+  }
+  // The place just after p's byte, so that a scan to it has read the byte at p.
+  TMarkupPlace After(TMarkupPlace p) const {
+    if (p.X < static_cast<int>(text.Line(p.Y).size())) ++p.X;
+    return p;
+  }
+
+  TPartner PartnerOfOpening(const TMarkupTag& tag, TScanSession& session, const TStackNode* node,
+                            size_t budget);
+
+  const TMarkupText& text;
+  TCheckpoints checkpoints;
+};
+
+TPartner TElementIndex::TImpl::PartnerOfOpening(const TMarkupTag& tag, TScanSession& session,
+                                                const TStackNode* node, size_t budget) {
+  // Checkpoints laid while the element was still open (it is found in their stacks at its depth)
+  // let the search start at the last of them instead of at the tag.
+  const size_t depth = node->Depth;
+  size_t low = checkpoints.FirstFrom(tag.End), high = checkpoints.Count();
+  while (low < high) {
+    const size_t mid = low + (high - low) / 2;
+    if (OpenedAt(checkpoints[mid].Stack, depth, tag.Start))
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  if (low > checkpoints.FirstFrom(tag.End)) {
+    const TCheckpoint start = checkpoints[low - 1];
+    TPopSink sink(OpenedAt(start.Stack, depth, tag.Start));
+    TScanSession later(text, checkpoints, start, budget - std::min(budget, session.Used()), sink);
+    if (later.RunTo(TScanSession::kTextEnd) != TStop::Answered) return {};
+    return sink.answer;
+  }
+  TPopSink sink(node);
+  session.SetSink(sink);
+  if (session.RunTo(TScanSession::kTextEnd) != TStop::Answered) return {};
+  return sink.answer;
+}
+
+TElementIndex::TElementIndex(const TMarkupText& text) : impl_(std::make_unique<TImpl>(text)) {}
+TElementIndex::~TElementIndex() = default;
+
+void TElementIndex::SetCheckpointSpacing(size_t bytes) {
+  impl_->checkpoints.ForgetFrom({});
+  impl_->checkpoints.SetSpacing(bytes);
+}
+
+void TElementIndex::Invalidate(TMarkupPlace from) { impl_->checkpoints.ForgetFrom(from); }
+
+bool TElementIndex::Reach(int y, size_t budget) {
+  TCheckpoints& checkpoints = impl_->checkpoints;
+  const TMarkupPlace target{y, 0};
+  if (!(checkpoints.Last().Place < target)) return true;
+  TQuietSink sink;
+  TScanSession session(impl_->text, checkpoints, checkpoints.Last(), budget, sink);
+  const TStop stop = session.RunTo(target);
+  session.LayCheckpoint();
+  return stop == TStop::Reached;
+}
+
+TMarkupContext TElementIndex::ContextAt(TMarkupPlace p, size_t budget) {
+  p = impl_->Clamp(p);
+  TQuietSink sink;
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
+  if (session.RunTo(p) != TStop::Reached) return TMarkupContext::Text;
+  return markup::ContextOf(session.Lex());
+}
+
+std::optional<TMarkupTag> TElementIndex::TagAt(TMarkupPlace p, size_t budget) {
+  p = impl_->Clamp(p);
+  const TMarkupPlace after = impl_->After(p);
+  TLastTagSink sink;
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
+  if (session.RunTo(after) != TStop::Reached) return std::nullopt;
+  if (sink.last && sink.last->End == after && !(p < sink.last->Start)) return sink.last;
+  if (!session.Lex().InTag()) return std::nullopt;
+  sink.stopAtNext = true;
+  if (session.RunTo(TScanSession::kTextEnd) != TStop::Answered) return std::nullopt;
+  return sink.last;
+}
+
+TPartner TElementIndex::FindPartner(const TMarkupTag& tag, size_t budget) {
+  TFindTagSink find(tag.Start);
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(tag.Start),
+                       budget, find);
+  const TStop stop = session.RunTo(TScanSession::kTextEnd);
+  if (stop == TStop::OutOfBudget) return {};
+  const bool closing = tag.Kind == TTagKind::Close;
+  if (!find.found) return {closing ? TPartnerStatus::Stray : TPartnerStatus::Unclosed, {}};
+  if (find.kind == TTagKind::Close) {
+    if (!find.partner) return {TPartnerStatus::Stray, {}};
+    return {TPartnerStatus::Matched, find.partner};
+  }
+  if (!find.node) return {TPartnerStatus::Empty, {}};
+  return impl_->PartnerOfOpening(tag, session, find.node, budget);
+}
+
+std::optional<std::string> TElementIndex::ClosingNameFor(TMarkupPlace p, size_t budget) {
+  p = impl_->Clamp(p);
+  TQuietSink sink;
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
+  if (session.RunTo(p) != TStop::Reached) return std::nullopt;
+  for (const TStackNode* node = session.Stack().get(); node; node = node->Parent.get())
+    if (!markup::EndTagOptional(node->Key)) return node->Open.Name;
+  return std::nullopt;
+}
+
+std::optional<TMarkupElement> TElementIndex::FindEnclosing(TMarkupPlace from, TMarkupPlace to,
+                                                           size_t budget) {
+  from = impl_->Clamp(from);
+  to = impl_->Clamp(to);
+  if (to < from) std::swap(from, to);
+  TEnclosingSink sink(from, to);
+  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(from), budget,
+                       sink);
+  if (session.RunTo(from) != TStop::Reached) return std::nullopt;
+  sink.Watch(session.Stack());
+  session.RunTo(TScanSession::kTextEnd);
+  return sink.answer;
+}
+
+bool TElementIndex::IsVoid(std::string_view name) {
+  return markup::IsVoidElement(markup::LowerName(name));
+}
+
+}  // namespace quorel
