@@ -8,6 +8,7 @@
 // Built by the release preset, run by hand (no display needed):
 //   QT_QPA_PLATFORM=offscreen ./build/release/bin/tagmarks_bench
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,10 +76,17 @@ struct TPage {
   }
 };
 
+// The windows live to the end of the program (they are never destroyed: that would come after
+// the application's end). Their settings and recovery journals go to a folder of their own.
 TPage& Page(bool oneLine) {
-  static std::unique_ptr<TPage> pages[2];
-  auto& page = pages[oneLine ? 1 : 0];
-  if (!page) page = std::make_unique<TPage>(oneLine);
+  static TPage* pages[2] = {nullptr, nullptr};
+  TPage*& page = pages[oneLine ? 1 : 0];
+  if (!page) {
+    const std::string home = "/tmp/quorel-tagmarks-bench-" + std::to_string(::getpid());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+      qputenv(name, QByteArray::fromStdString(home + "/" + name));
+    page = new TPage(oneLine);
+  }
   return *page;
 }
 

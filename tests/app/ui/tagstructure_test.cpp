@@ -256,12 +256,16 @@ TEST_F(TagHelp, MarksFollowEditsAndOnlyHtmlDocumentsHaveThem) {
   Type("yz");  // the end tag moves on; its mark with it
   CaretTo(1, 0);
   EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 0, 3), Partner(0, 6, 10)}));
-  Page("a { color: red }\n<i>x</i>", "style.css");
-  CaretTo(1, 1);
+  // Without the HTML scheme the page is plain text to the program.
+  EXPECT_TRUE(Run("None4"));
+  CaretTo(1, 0);
   EXPECT_TRUE(Marks().empty());
-  CaretTo(0, 1);
+  CaretTo(0, 0);
   Type("<b>");
-  EXPECT_EQ(Line(1), "<b><i>x</i>");
+  EXPECT_EQ(Line(0), "<b><i>yzx</i>");
+  EXPECT_TRUE(Run("Default1"));
+  CaretTo(4, 0);
+  EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 3, 6), Partner(0, 9, 13)}));
 }
 
 // ---- Switches ----
