@@ -54,6 +54,8 @@ class TMainWindowDriver {
     EXPECT_TRUE(action) << "no command " << name;
     return action;
   }
+  // Every command's name, in the order the window added them.
+  const std::vector<std::string>& CommandNames() const { return form->Commands.Names(); }
   QMenu* Menu(const std::string& name) const {
     QMenu* menu = form->Commands.Menu(name);
     EXPECT_TRUE(menu) << "no menu " << name;

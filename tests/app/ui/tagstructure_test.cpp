@@ -3,9 +3,11 @@
 // the Edit menu, the marks on matching and unmatched tags, and the switches that turn it off.
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "app/ui/mainwindowfixture.h"
 #include "support/tempdir.h"
+#include "view/qtkeys.h"
 
 namespace quorel {
 namespace {
@@ -218,6 +220,27 @@ TEST_F(TagHelp, WrapInTagWrapsAColumnSelectionLineByLine) {
   EXPECT_EQ(Line(2), "<i>ij</i>");
   Store().Undo();
   EXPECT_EQ(Line(1), "ef gh");
+}
+
+// A shortcut that another command or the view's key map also takes would do one of the two.
+TEST_F(TagHelp, TheTagShortcutsAreTheirsAlone) {
+  const std::map<std::string, QKeySequence> keys = {
+      {"GotoMatchingTag1", QKeySequence("Ctrl+Shift+M")},
+      {"SelectElement1", QKeySequence("Ctrl+Shift+E")},
+      {"SelectElementContents1", QKeySequence("Ctrl+Alt+E")},
+      {"WrapinTag1", QKeySequence("Ctrl+Shift+W")}};
+  for (const auto& [name, key] : keys) {
+    EXPECT_EQ(Command(name)->shortcut(), key) << name;
+    for (const std::string& other : CommandNames())
+      if (other != name) EXPECT_NE(Command(other)->shortcut(), key) << name << " and " << other;
+    const QKeyCombination combination = key[0];
+    const QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    const TVirtualKeyPress virtualKey = VirtualKeyPressOf(press);
+    TKeyHandler keyMap = View()->KeyHandler();
+    const TKeyData* binding = nullptr;
+    EXPECT_EQ(keyMap.Press(virtualKey.Key, virtualKey.Shift, true, true, binding), koUnbound)
+        << name;
+  }
 }
 
 // ---- Marks ----
