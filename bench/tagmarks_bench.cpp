@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -25,8 +27,14 @@ namespace {
 
 using namespace quorel;
 
-constexpr int kPageLines = 4'000'000;  // about 200 MB
-constexpr size_t kLongLine = 10'000'000;
+// About 200 MB of lines and a line of 10 MB; QUOREL_BENCH_MB scales both down for a quick run
+// (a value of 20 gives a tenth).
+double Scale() {
+  const QByteArray mb = qgetenv("QUOREL_BENCH_MB");
+  return mb.isEmpty() ? 1.0 : std::max(0.001, mb.toDouble() / 200.0);
+}
+const int kPageLines = static_cast<int>(4'000'000 * Scale());
+const size_t kLongLine = static_cast<size_t>(10'000'000 * Scale());
 
 // The page as one line: a minified page of 10 MB.
 std::string OneLongLine() {
@@ -47,7 +55,15 @@ struct TPage {
     form->resize(1000, 700);
     form->show();
     TMemoSource& store = form->MemoSource1;
-    store.LoadFromBuffer(oneLine ? OneLongLine() : bench::CachedHtml(kPageLines));
+    // Opened from a file as a user opens a page, so that it is coloured as HTML.
+    const std::string path = "/tmp/quorel-tagmarks-bench-" + std::to_string(::getpid()) +
+                             (oneLine ? "-line.html" : "-page.html");
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << (oneLine ? OneLongLine() : bench::CachedHtml(kPageLines));
+    }
+    form->OpenDocument(path);
+    std::remove(path.c_str());
     caretY = store.LineCount() / 2;
     for (;; ++caretY) {
       const std::string line = oneLine ? std::string() : store.RawLine(caretY);
@@ -65,11 +81,13 @@ struct TPage {
     store.SetCaretPos(caretX - 1, caretY);
     QElapsedTimer waited;
     waited.start();
-    while (form->VrelMemo1->BackgroundMarks().empty() && waited.elapsed() < 600'000)
+    while (form->VrelMemo1->BackgroundMarks().empty() && waited.elapsed() < 60'000)
       QApplication::processEvents();
+    ready = !form->VrelMemo1->BackgroundMarks().empty();
     store.SetCaretPos(caretX, caretY);
     QApplication::processEvents();
   }
+  bool ready = false;
   void Switch(bool on) {
     form->Settings.MarkMatchingTags = on;
     form->Settings.CloseTagsAsTyped = on;
@@ -107,6 +125,10 @@ void Report(benchmark::State& state, std::vector<double>& micros) {
 // One letter typed at the caret, next to a tag.
 void BM_Keystroke(benchmark::State& state) {
   TPage& page = Page(state.range(0) != 0);
+  if (!page.ready) {
+    state.SkipWithError("the caret's tag was never marked: nothing to time");
+    return;
+  }
   page.Switch(state.range(1) != 0);
   TMemoSource& store = page.form->MemoSource1;
   store.SetCaretPos(page.caretX, page.caretY);
@@ -130,6 +152,10 @@ void BM_Keystroke(benchmark::State& state) {
 // The caret one character right, then back left: across the ">" of a tag and onto the text.
 void BM_CaretMove(benchmark::State& state) {
   TPage& page = Page(state.range(0) != 0);
+  if (!page.ready) {
+    state.SkipWithError("the caret's tag was never marked: nothing to time");
+    return;
+  }
   page.Switch(state.range(1) != 0);
   page.form->MemoSource1.SetCaretPos(page.caretX, page.caretY);
   QApplication::processEvents();
