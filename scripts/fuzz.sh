@@ -30,6 +30,7 @@ declare -A seeds=(
   [mainsettings_fuzz]="tests/data/settings"
   [sidefiles_fuzz]="tests/data/sidefiles data"
   [export_fuzz]="tests/data/export tests/data/golden/export tests/data/aswritten"
+  [markup_fuzz]="tests/data/markup tests/data/aswritten"
 )
 declare -A dicts=(
   [schemefile_fuzz]="tests/fuzz/schemefile.dict"
@@ -39,6 +40,7 @@ declare -A dicts=(
 declare -A options=(
   [urls_fuzz]="-max_len=262144 -timeout=10"
   [sidefiles_fuzz]="-max_len=8192"
+  [markup_fuzz]="-max_len=16384"
 )
 mkdir -p build/fuzz/crashes
 targets=("$@")

@@ -3,6 +3,8 @@
 #include "markup/elementindex.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,30 +89,48 @@ class TPopSink : public TElementSink {
 };
 
 // Watches the elements open at `from`, innermost first, for the first that holds [from, to).
+// They are known by where they open, so that the watch can go on in a scan started at a later
+// checkpoint. Pauses (Done without an answer) when the tag at `from` has been read, and after
+// each watched element ended, so that the caller may jump ahead.
 class TEnclosingSink : public TElementSink {
  public:
-  TEnclosingSink(TMarkupPlace from, TMarkupPlace to) : from_(from), to_(to) {}
-  void Watch(const TStack& stack) {
-    keep_ = stack;
+  struct TWatched {
+    TMarkupPlace start;
+    size_t depth;
+  };
+  TEnclosingSink(TMarkupPlace from, TMarkupPlace to, TMarkupPlace textEnd)
+      : from_(from), to_(to), textEnd_(textEnd) {}
+  // `tagPending`: a tag may stand at `from` (the scan is in one, or at a "<").
+  void Watch(const TStack& stack, bool tagPending) {
     for (const TStackNode* node = stack.get(); node; node = node->Parent.get())
-      open_.push_back(node);
+      open_.push_back({node->Open.Start, node->Depth});
+    watching_ = true;
+    readFrom_ = !tagPending;
   }
+  const TWatched* Next() const { return next_ < open_.size() ? &open_[next_] : nullptr; }
+
   void OnPop(const TStackNode& node, TPartnerStatus, const TMarkupTag* close,
              TMarkupPlace end) override {
-    if (next_ >= open_.size() || &node != open_[next_]) return;
+    if (!watching_ || next_ >= open_.size() || node.Open.Start != open_[next_].start) return;
     ++next_;
     Consider(node.Open, close, close ? close->End : end);
-    if (next_ >= open_.size()) Done = true;
+    if (readFrom_) Done = true;
   }
   void OnTag(const TMarkupTag& tag, const TStackNode* pushed, const TMarkupTag*) override {
+    if (!watching_) return;  // tags before `from`: their elements are in the stack at `from`
     if (from_ < tag.Start) {
-      if (next_ >= open_.size()) Done = true;  // nothing open at `from` is left to end
+      Done = !readFrom_ || next_ >= open_.size();
+      readFrom_ = true;
       return;
     }
     // Only the tag that stands at `from` starts before it and ends after it.
+    if (readFrom_) return;
+    readFrom_ = true;
+    Done = true;
     if (tag.Kind == TTagKind::Close) return;
     if (pushed)
-      open_.insert(open_.begin() + static_cast<std::ptrdiff_t>(next_), pushed);
+      open_.insert(open_.begin() + static_cast<std::ptrdiff_t>(next_),
+                   {pushed->Open.Start, pushed->Depth});
     else
       Consider(tag, nullptr, tag.End);
   }
@@ -119,17 +139,20 @@ class TEnclosingSink : public TElementSink {
  private:
   void Consider(const TMarkupTag& open, const TMarkupTag* close, TMarkupPlace end) {
     if (answer || from_ < open.Start || end < to_ || (open.Start == from_ && end == to_)) return;
+    // A caret between two elements belongs to the one after it; at the text's end, to those
+    // left open.
+    if (from_ == to_ && end == from_ && (close || end != textEnd_)) return;
     TMarkupElement element;
     element.Open = open;
     if (close) element.Close = *close;
     element.EndPlace = end;
     answer = element;
-    Done = true;
   }
-  TMarkupPlace from_, to_;
-  TStack keep_;
-  std::vector<const TStackNode*> open_;
+  TMarkupPlace from_, to_, textEnd_;
+  std::vector<TWatched> open_;
   size_t next_ = 0;
+  bool watching_ = false;
+  bool readFrom_ = false;
 };
 
 // The node of depth `depth` in `stack` when it is the element opened at `start`.
@@ -226,7 +249,9 @@ std::optional<TMarkupTag> TElementIndex::TagAt(TMarkupPlace p, size_t budget) {
   TLastTagSink sink;
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
   if (session.RunTo(after) != TStop::Reached) return std::nullopt;
-  if (sink.last && sink.last->End == after && !(p < sink.last->Start)) return sink.last;
+  // A tag whose ">" is at p (at a line's end there is no byte at p, only the line break).
+  if (sink.last && p < after && sink.last->End == after && !(p < sink.last->Start))
+    return sink.last;
   if (!session.Lex().InTag()) return std::nullopt;
   sink.stopAtNext = true;
   if (session.RunTo(TScanSession::kTextEnd) != TStop::Answered) return std::nullopt;
@@ -255,7 +280,7 @@ std::optional<std::string> TElementIndex::ClosingNameFor(TMarkupPlace p, size_t 
   TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(p), budget, sink);
   if (session.RunTo(p) != TStop::Reached) return std::nullopt;
   for (const TStackNode* node = session.Stack().get(); node; node = node->Parent.get())
-    if (!markup::EndTagOptional(node->Key)) return node->Open.Name;
+    if (!node->Kind.OptionalEnd) return node->Open.Name;
   return std::nullopt;
 }
 
@@ -264,13 +289,42 @@ std::optional<TMarkupElement> TElementIndex::FindEnclosing(TMarkupPlace from, TM
   from = impl_->Clamp(from);
   to = impl_->Clamp(to);
   if (to < from) std::swap(from, to);
-  TEnclosingSink sink(from, to);
-  TScanSession session(impl_->text, impl_->checkpoints, impl_->checkpoints.Before(from), budget,
-                       sink);
-  if (session.RunTo(from) != TStop::Reached) return std::nullopt;
-  sink.Watch(session.Stack());
-  session.RunTo(TScanSession::kTextEnd);
-  return sink.answer;
+  TCheckpoints& checkpoints = impl_->checkpoints;
+  TEnclosingSink sink(from, to, impl_->Clamp(TScanSession::kTextEnd));
+  auto session = std::make_unique<TScanSession>(impl_->text, checkpoints, checkpoints.Before(from),
+                                                budget, sink);
+  if (session->RunTo(from) != TStop::Reached) return std::nullopt;
+  const std::string_view line = impl_->text.Line(from.Y);
+  const bool tagPending =
+      session->Lex().InTag() || (from.X < static_cast<int>(line.size()) && line[from.X] == '<');
+  sink.Watch(session->Stack(), tagPending);
+  size_t spent = 0;  // by the scans left behind
+  bool jump = !tagPending;
+  while (true) {
+    if (!jump) {
+      const TStop stop = session->RunTo(TScanSession::kTextEnd);
+      if (sink.answer || stop != TStop::Answered || !sink.Next()) return sink.answer;
+      sink.Done = false;
+    }
+    jump = false;
+    if (!sink.Next()) return sink.answer;
+    // The next element to end may still be open at a later checkpoint: go on from the last such.
+    const TEnclosingSink::TWatched next = *sink.Next();
+    // (Only beyond the scan's place: one there may not have read what the scan has.)
+    size_t low = checkpoints.FirstFrom(session->Place()), high = checkpoints.Count();
+    if (low < high && checkpoints[low].Place == session->Place()) ++low;
+    if (low == high || !OpenedAt(checkpoints[low].Stack, next.depth, next.start)) continue;
+    while (low < high) {
+      const size_t mid = low + (high - low) / 2;
+      if (OpenedAt(checkpoints[mid].Stack, next.depth, next.start))
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    spent += session->Used();
+    session = std::make_unique<TScanSession>(impl_->text, checkpoints, checkpoints[low - 1],
+                                             budget - std::min(budget, spent), sink);
+  }
 }
 
 bool TElementIndex::IsVoid(std::string_view name) {

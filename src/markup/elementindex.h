@@ -120,7 +120,7 @@ class TElementIndex {
   // Whether an element of this name has no content and no end tag (br, img, input, ...).
   static bool IsVoid(std::string_view name);
 
-  // What a question asked on a keystroke may read: about a millisecond of scanning.
+  // What a question asked on a keystroke may read: a few milliseconds of scanning at most.
   static constexpr size_t kKeystrokeBudget = 256 * 1024;
   // Bytes between remembered scanner states (64 KB unless set; tests make it small). Forgets
   // what was learnt.

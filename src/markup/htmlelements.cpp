@@ -2,7 +2,11 @@
 #include "markup/htmlelements.h"
 
 #include <algorithm>
+#include <bitset>
 #include <initializer_list>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace quorel::markup {
 
@@ -72,6 +76,62 @@ TRawKind RawTextKind(std::string_view key) {
   if (OneOf(key, {"textarea", "title", "xmp", "iframe", "noembed", "noframes"}))
     return TRawKind::Other;
   return TRawKind::None;
+}
+
+namespace {
+
+// Every name the rules above mention, numbered, with what the rules say of each.
+struct TKindTable {
+  std::unordered_map<std::string, TElementKind> kinds;
+  std::vector<std::bitset<kKnownElements>> closedBy;  // by id of the open element: opening ids
+};
+
+const TKindTable& Table() {
+  static const TKindTable table = [] {
+    static const char* const names[] = {
+        "a",        "address",    "area",    "article", "aside",  "base",      "blockquote",
+        "body",     "br",         "caption", "center",  "col",    "colgroup",  "dd",
+        "details",  "dialog",     "dir",     "div",     "dl",     "dt",        "embed",
+        "fieldset", "figcaption", "figure",  "footer",  "form",   "h1",        "h2",
+        "h3",       "h4",         "h5",      "h6",      "head",   "header",    "hgroup",
+        "hr",       "html",       "iframe",  "img",     "input",  "li",        "link",
+        "listing",  "main",       "menu",    "meta",    "nav",    "noembed",   "noframes",
+        "ol",       "optgroup",   "option",  "p",       "param",  "plaintext", "pre",
+        "rb",       "rp",         "rt",      "rtc",     "script", "search",    "section",
+        "source",   "style",      "summary", "table",   "tbody",  "td",        "textarea",
+        "tfoot",    "th",         "thead",   "title",   "tr",     "track",     "ul",
+        "wbr",      "xmp"};
+    TKindTable t;
+    for (const char* name : names) {
+      TElementKind kind;
+      kind.Id = static_cast<int>(t.kinds.size());
+      kind.Void = IsVoidElement(name);
+      kind.OptionalEnd = EndTagOptional(name);
+      kind.Raw = RawTextKind(name);
+      t.kinds.emplace(name, kind);
+    }
+    t.closedBy.resize(t.kinds.size());
+    for (const auto& [open, openKind] : t.kinds)
+      for (const auto& [opening, openingKind] : t.kinds)
+        if (ClosesImplicitly(open, opening)) t.closedBy[openKind.Id].set(openingKind.Id);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+TElementKind KindOf(std::string_view key) {
+  const TKindTable& table = Table();
+  // Known names are short; a longer one needs no look-up.
+  if (key.size() > 10) return {};
+  auto it = table.kinds.find(std::string(key));
+  return it == table.kinds.end() ? TElementKind{} : it->second;
+}
+
+bool ClosesImplicitly(const TElementKind& open, const TElementKind& opening) {
+  if (open.Id < 0 || opening.Id < 0) return false;
+  return Table().closedBy[open.Id].test(static_cast<size_t>(opening.Id));
 }
 
 }  // namespace quorel::markup

@@ -23,4 +23,16 @@ bool ClosesImplicitly(std::string_view open, std::string_view opening);
 enum class TRawKind { None, Script, Style, Other };
 TRawKind RawTextKind(std::string_view key);
 
+// All of the above for one name, looked up once a tag so that the stack's rules cost a table
+// look-up, not string comparisons.
+constexpr int kKnownElements = 128;  // more than the names the rules mention
+struct TElementKind {
+  int Id = -1;  // among the names the rules mention (below kKnownElements); -1 for others
+  bool Void = false;
+  bool OptionalEnd = false;
+  TRawKind Raw = TRawKind::None;
+};
+TElementKind KindOf(std::string_view key);
+bool ClosesImplicitly(const TElementKind& open, const TElementKind& opening);
+
 }  // namespace quorel::markup

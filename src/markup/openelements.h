@@ -2,6 +2,8 @@
 // nodes are shared between the index's checkpoints, and the rules that push and pop it.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 
 #include "markup/elementindex.h"
+#include "markup/htmlelements.h"
 
 namespace quorel::markup {
 
@@ -16,7 +19,8 @@ namespace quorel::markup {
 // shares it.
 struct TStackNode {
   TMarkupTag Open;
-  std::string Key;                       // the name in lower case
+  std::string Key;  // the name in lower case
+  TElementKind Kind;
   std::shared_ptr<TStackNode> Parent;    // the element around it
   const TStackNode* PrevSame = nullptr;  // the nearest element below with the same name
   size_t Depth = 1;
@@ -50,23 +54,28 @@ class TOpenElements {
  public:
   explicit TOpenElements(TStack top);
   const TStack& Top() const { return top_; }
-  void Apply(const TMarkupTag& tag, TElementSink& sink);
+  void Apply(const TMarkupTag& tag, std::string key, const TElementKind& kind, TElementSink& sink);
   // The text ended at `end`: every element still open ends there.
   void Finish(TMarkupPlace end, TElementSink& sink);
 
  private:
-  const TStackNode* FindOpen(const std::string& key);
+  const TStackNode* FindOpen(const std::string& key, int id);
+  // The topmost table's entry for a name: by id for the names the rules know, else by name.
+  bool Known(const std::string& key, int id, const TStackNode*& node) const;
+  void SetTopmost(const std::string& key, int id, const TStackNode* node);
   void Pop(TPartnerStatus status, const TMarkupTag* close, TMarkupPlace end, TElementSink& sink);
   void PopTo(const TStackNode* matched, const TMarkupTag& close, TElementSink& sink);
 
   TStack top_;
   // Key -> topmost node of that name for the names known; nullptr when there is none at all.
   std::unordered_map<std::string, const TStackNode*> topmost_;
+  std::array<const TStackNode*, kKnownElements> topmostById_{};
+  std::bitset<kKnownElements> knownIds_;
   // The first node not looked at yet; those above it are in topmost_.
   const TStackNode* frontier_;
 };
 
 // The status of an element that ends without its own end tag.
-TPartnerStatus LeftOpenStatus(std::string_view key);
+TPartnerStatus LeftOpenStatus(const TStackNode& node);
 
 }  // namespace quorel::markup

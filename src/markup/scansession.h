@@ -34,7 +34,9 @@ class TScanSession : private TTagSink {
   size_t Used() const { return used_; }
 
  private:
-  void OnTagEnded(const TMarkupTag& tag) override { elements_.Apply(tag, *sink_); }
+  void OnTagEnded(const TMarkupTag& tag, std::string key, const TElementKind& kind) override {
+    elements_.Apply(tag, std::move(key), kind, *sink_);
+  }
   void Step(int lines, TMarkupPlace target);
   // How far this step may read on the current line.
   int Limit(TMarkupPlace target, int length) const;

@@ -38,7 +38,11 @@ void StartTag(TLexState& s, TTagKind kind, int y, int start, int nameStart) {
 }
 
 void EndName(TLexState& s, std::string_view line, int y, int x) {
-  s.Name = std::make_shared<const std::string>(line.substr(s.NameStart.X, x - s.NameStart.X));
+  const std::string_view name = line.substr(s.NameStart.X, x - s.NameStart.X);
+  if (name.size() <= 32)
+    s.ShortName.assign(name);
+  else
+    s.LongName = std::make_shared<const std::string>(name);
   s.NameEnd = {y, x};
   s.Mode = TScanMode::BeforeAttr;
 }
@@ -51,22 +55,21 @@ void EndTag(TLexState& s, TMarkupPlace end, bool ended, TTagSink& sink) {
   tag.NameStart = s.NameStart;
   tag.NameEnd = s.NameEnd;
   tag.Ended = ended;
-  tag.Name = *s.Name;
+  tag.Name = s.LongName ? *s.LongName : s.ShortName;
   s.Mode = TScanMode::Text;
   s.Slash = false;
   s.Raw = TRawKind::None;
   s.RawName.clear();
-  s.Name.reset();
-  if (tag.Kind == TTagKind::Open) {
-    std::string key = LowerName(tag.Name);
-    // A raw-text element written self-closing is taken as its author meant it: without content.
-    if (TRawKind raw = RawTextKind(key); raw != TRawKind::None) {
-      s.Mode = TScanMode::RawText;
-      s.Raw = raw;
-      s.RawName = std::move(key);
-    }
+  s.LongName.reset();
+  std::string key = LowerName(tag.Name);
+  const TElementKind kind = KindOf(key);
+  // A raw-text element written self-closing is taken as its author meant it: without content.
+  if (tag.Kind == TTagKind::Open && kind.Raw != TRawKind::None) {
+    s.Mode = TScanMode::RawText;
+    s.Raw = kind.Raw;
+    s.RawName = key;
   }
-  sink.OnTagEnded(tag);
+  sink.OnTagEnded(tag, std::move(key), kind);
 }
 
 // What a "<" at i starts; returns where scanning goes on.

@@ -39,8 +39,11 @@ struct TLexState {
   TMarkupPlace Start;      // of the tag in progress
   TMarkupPlace NameStart;  // of the tag in progress; its name is on this line
   TMarkupPlace NameEnd;
-  std::shared_ptr<const std::string> Name;  // once the name has ended
-  std::string RawName;                      // lower case, in raw text
+  // The name once it has ended: short ones held here, long ones shared, so that checkpoints
+  // inside a long tag do not each copy a long name.
+  std::string ShortName;
+  std::shared_ptr<const std::string> LongName;
+  std::string RawName;  // lower case, in raw text
 
   bool InTag() const { return Mode >= TScanMode::TagName && Mode <= TScanMode::ValueBare; }
 };
@@ -52,7 +55,8 @@ TMarkupContext ContextOf(const TLexState& state);
 class TTagSink {
  public:
   virtual ~TTagSink() = default;
-  virtual void OnTagEnded(const TMarkupTag& tag) = 0;
+  // `key` is the name in lower case, `kind` what the rules say of it.
+  virtual void OnTagEnded(const TMarkupTag& tag, std::string key, const TElementKind& kind) = 0;
 };
 
 // The scanner's steps. Bytes past `limit` are looked at (at most kLookahead of them) but not

@@ -1,6 +1,7 @@
 // Random pages against a plain stack of open elements: every tag the page was written with must
 // be found where it stands, nothing in comments, raw text or attribute values may be taken for a
-// tag, and every tag's partner must be the one the stack gives, also after edits.
+// tag, and every tag's partner and the element around any range must be the ones the stack
+// gives, also after edits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,14 +307,22 @@ TMarkupTag AsPlaced(const TWrittenTag& written, const TStringLines& lines) {
   return tag;
 }
 
-// The matching every tag must get: a plain stack of open elements over the tags in order.
-std::vector<TPartner> StackPartners(const std::vector<TMarkupTag>& tags) {
-  std::vector<TPartner> result(tags.size());
+// What a plain stack of open elements over the tags in order gives: every tag's partner, and
+// where each opening tag's element ends.
+struct TStackModel {
+  std::vector<TPartner> partners;
+  std::vector<TMarkupPlace> ends;
+};
+
+TStackModel StackModel(const std::vector<TMarkupTag>& tags, TMarkupPlace textEnd) {
+  TStackModel model{std::vector<TPartner>(tags.size()), std::vector<TMarkupPlace>(tags.size())};
+  std::vector<TPartner>& result = model.partners;
   std::vector<size_t> open;
   auto key = [&](size_t i) { return markup::LowerName(tags[i].Name); };
-  auto leftOpen = [&](size_t i) {
+  auto leftOpen = [&](size_t i, TMarkupPlace end) {
     result[i].Status =
         markup::EndTagOptional(key(i)) ? TPartnerStatus::Implicit : TPartnerStatus::Unclosed;
+    model.ends[i] = end;
   };
   for (size_t i = 0; i < tags.size(); ++i) {
     const std::string name = key(i);
@@ -325,25 +334,47 @@ std::vector<TPartner> StackPartners(const std::vector<TMarkupTag>& tags) {
       }
       const size_t matched = *it;
       while (open.back() != matched) {
-        leftOpen(open.back());
+        leftOpen(open.back(), tags[i].Start);
         open.pop_back();
       }
       open.pop_back();
       result[matched] = {TPartnerStatus::Matched, tags[i]};
       result[i] = {TPartnerStatus::Matched, tags[matched]};
+      model.ends[matched] = tags[i].End;
       continue;
     }
     while (!open.empty() && markup::ClosesImplicitly(key(open.back()), name)) {
       result[open.back()].Status = TPartnerStatus::Implicit;
+      model.ends[open.back()] = tags[i].Start;
       open.pop_back();
     }
-    if (tags[i].Kind == TTagKind::SelfClosing || markup::IsVoidElement(name))
+    if (tags[i].Kind == TTagKind::SelfClosing || markup::IsVoidElement(name)) {
       result[i].Status = TPartnerStatus::Empty;
-    else
+      model.ends[i] = tags[i].End;
+    } else {
       open.push_back(i);
+    }
   }
-  for (size_t i : open) leftOpen(i);
-  return result;
+  for (size_t i : open) leftOpen(i, textEnd);
+  return model;
+}
+
+// The innermost element holding [from, to) other than the range itself; a caret between two
+// elements belongs to the one after it, at the text's end to those left open.
+std::optional<size_t> Enclosing(const std::vector<TMarkupTag>& tags, const TStackModel& model,
+                                TMarkupPlace from, TMarkupPlace to, TMarkupPlace textEnd) {
+  std::optional<size_t> best;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const TMarkupPlace start = tags[i].Start, end = model.ends[i];
+    if (tags[i].Kind == TTagKind::Close || from < start || end < to) continue;
+    if (start == from && end == to) continue;
+    const TPartnerStatus status = model.partners[i].Status;
+    const bool complete =
+        status == TPartnerStatus::Matched || (status == TPartnerStatus::Empty && tags[i].Ended);
+    if (from == to && end == from && (complete || end != textEnd)) continue;
+    if (!best || tags[*best].Start < start) best = i;
+  }
+  return best;
 }
 
 std::string Describe(const TPartner& partner) {
@@ -360,7 +391,9 @@ void ExpectIndexAgrees(TElementIndex& index, const TStringLines& lines, const TP
   constexpr size_t kAll = static_cast<size_t>(-1);
   std::vector<TMarkupTag> tags;
   for (const TWrittenTag& written : page.tags) tags.push_back(AsPlaced(written, lines));
-  const std::vector<TPartner> expected = StackPartners(tags);
+  const TMarkupPlace textEnd = lines.PlaceOf(page.text.size());
+  const TStackModel model = StackModel(tags, textEnd);
+  const std::vector<TPartner>& expected = model.partners;
   // Asked in a random order, so that checkpoints are laid by every kind of question.
   std::vector<size_t> order(tags.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -375,6 +408,20 @@ void ExpectIndexAgrees(TElementIndex& index, const TStringLines& lines, const TP
     EXPECT_EQ(index.TagAt(lines.PlaceOf(inside), kAll), tag);
     const TPartner partner = index.FindPartner(tag, kAll);
     EXPECT_EQ(Describe(partner), Describe(expected[i]));
+  }
+  for (int i = 0; i < 30; ++i) {
+    std::uniform_int_distribution<size_t> offset(0, page.text.size());
+    // The first is a caret at the text's end, where a tag or comment may still be open.
+    size_t a = i == 0 ? page.text.size() : offset(rng), b = i % 3 == 0 ? a : offset(rng);
+    if (b < a) std::swap(a, b);
+    const TMarkupPlace from = lines.PlaceOf(a), to = lines.PlaceOf(b);
+    const std::optional<size_t> want = Enclosing(tags, model, from, to, textEnd);
+    const std::optional<TMarkupElement> got = index.FindEnclosing(from, to, kAll);
+    SCOPED_TRACE("range " + std::to_string(a) + ".." + std::to_string(b));
+    ASSERT_EQ(got.has_value(), want.has_value());
+    if (!got) continue;
+    EXPECT_EQ(got->Open, tags[*want]);
+    EXPECT_EQ(got->OuterEnd(), model.ends[*want]);
   }
   for (size_t fake : page.fakes) {
     const bool inAttribute = std::any_of(page.tags.begin(), page.tags.end(),
