@@ -142,10 +142,8 @@ void BM_Keystroke(benchmark::State& state) {
     state.SetIterationTime(seconds);
     micros.push_back(seconds * 1e6);
   }
-  state.PauseTiming();
-  store.Undo();  // the typing run
+  store.Undo();  // the typing run (after the timed loop: not counted)
   QApplication::processEvents();
-  state.ResumeTiming();
   Report(state, micros);
 }
 
