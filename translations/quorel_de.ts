@@ -2255,6 +2255,26 @@ Farben!!</translation>
         <source>The Filename you have specified is not valid, use anyway?</source>
         <translation>Der angegebene Dateiname ist nicht gültig. Trotzdem verwenden?</translation>
     </message>
+    <message>
+        <source>HTML Tags</source>
+        <translation>HTML-Tags</translation>
+    </message>
+    <message>
+        <source>Close tags as they are typed</source>
+        <translation>Tags beim Tippen schließen</translation>
+    </message>
+    <message>
+        <source>Typing the &quot;&gt;&quot; of an opening tag adds its end tag, &quot;&lt;/&quot; completes the end tag, and renaming a tag renames its partner</source>
+        <translation>Das „&gt;“ eines öffnenden Tags fügt sein End-Tag an, „&lt;/“ vervollständigt das End-Tag, und wer ein Tag umbenennt, benennt sein Gegenstück mit um</translation>
+    </message>
+    <message>
+        <source>Mark matching tags</source>
+        <translation>Zusammengehörige Tags markieren</translation>
+    </message>
+    <message>
+        <source>The tag at the caret and its partner are marked; a tag without one is marked in red</source>
+        <translation>Das Tag an der Einfügemarke und sein Gegenstück werden markiert; ein Tag ohne Gegenstück wird rot markiert</translation>
+    </message>
 </context>
 <context>
     <name>quorel::TReplDialog</name>
@@ -2829,6 +2849,53 @@ Farben!!</translation>
     <message>
         <source>Save keywords</source>
         <translation>Schlüsselwörter speichern</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TTagStructure</name>
+    <message>
+        <source>Go to &amp;Matching Tag</source>
+        <translation>Zum &amp;Gegenstück-Tag springen</translation>
+    </message>
+    <message>
+        <source>Select E&amp;lement</source>
+        <translation>E&amp;lement markieren</translation>
+    </message>
+    <message>
+        <source>Select Element Co&amp;ntents</source>
+        <translation>Elementi&amp;nhalt markieren</translation>
+    </message>
+    <message>
+        <source>Wrap in Ta&amp;g...</source>
+        <translation>In Tag ein&amp;betten...</translation>
+    </message>
+    <message>
+        <source>The matching tag is too far away to find</source>
+        <translation>Das zugehörige Tag ist zu weit entfernt, um es zu finden</translation>
+    </message>
+    <message>
+        <source>This tag has no matching tag</source>
+        <translation>Dieses Tag hat kein zugehöriges Tag</translation>
+    </message>
+    <message>
+        <source>Wrap in Tag</source>
+        <translation>In Tag einbetten</translation>
+    </message>
+    <message>
+        <source>Tag (with attributes, e.g. div class=&quot;note&quot;):</source>
+        <translation>Tag (mit Attributen, z. B. div class="note"):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not begin with a tag name.</source>
+        <translation>„%1“ beginnt nicht mit einem Tag-Namen.</translation>
+    </message>
+    <message>
+        <source>Matching tag: searching...</source>
+        <translation>Zugehöriges Tag: wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Matching tag: too far away to find</source>
+        <translation>Zugehöriges Tag: zu weit entfernt</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,8 @@ TForm1::TForm1(const platform::TServices& services, QWidget* parent,
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // It listens to the store, which goes first.
+  Tags.reset();
   EditWindow.reset();
   ClipboardStore.reset();
   MemoSource1.RemoveListener(this);
@@ -213,6 +215,10 @@ void TForm1::CreateControllers() {
   };
   Recovery->TakeRestoredText = [this](const std::string& name) { Document.TakeRestoredText(name); };
   Recovery->ShowStatusNote = [this](const QString& text) { ShowStatusNote(text); };
+  Tags = std::make_unique<TTagStructure>(*Parts);
+  Tags->IsMarkupDocument = [this] { return IsHtmlDocument(); };
+  Tags->ShowStatusNote = [this](const QString& text) { ShowStatusNote(text); };
+  Tags->AddCommands();
 }
 
 void TForm1::LoadJournalText(const TJournal& journal) {

@@ -29,6 +29,7 @@
 #include "app/recentfiles.h"
 #include "app/recoverycommands.h"
 #include "app/searchcommands.h"
+#include "app/tagstructure.h"
 #include "codecs/imagetag.h"
 #include "document/document.h"
 #include "engine/memosource.h"
@@ -137,6 +138,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TInsertCommands> Insert;
   // The recovery journals of unsaved text.
   std::unique_ptr<TRecoveryCommands> Recovery;
+  // The HTML elements at the caret: tag marks, the tag commands, tags that follow typing.
+  std::unique_ptr<TTagStructure> Tags;
+  // The document is coloured as HTML (the built-in scheme, or a scheme made for HTML).
+  bool IsHtmlDocument() const;
   // Shows a recovery journal's text in the store as the document it was.
   void LoadJournalText(const TJournal& journal);
 

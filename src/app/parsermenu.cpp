@@ -3,6 +3,7 @@
 // stored scheme of untitled documents, and keeping what the scheme editor applied.
 #include <QAction>
 #include <QMenu>
+#include <cctype>
 
 #include "app/form1.h"
 #include "app/recentfiles.h"
@@ -115,6 +116,17 @@ void TForm1::SetDocumentScheme(const std::string& name, const std::string& locat
   else if (location != "None")
     WorkingSchemeFile = FilePartOf(location);
   UpdatePaperParser();
+}
+
+bool TForm1::IsHtmlDocument() const {
+  if (!MemoSource1.SyntaxParser() || MemoSource1.SyntaxParser() != &SyntaxParser1) return false;
+  if (DocumentScheme == "Default") return true;
+  // A scheme of the user's made for HTML pages says so in its name or its file's.
+  auto saysHtml = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("html") != std::string::npos;
+  };
+  return saysHtml(DocumentScheme) || saysHtml(WorkingSchemeFile);
 }
 
 void TForm1::UseBuiltInScheme() {

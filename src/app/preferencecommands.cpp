@@ -46,6 +46,7 @@ void TForm1::ApplyPreferences(const TMainSettings& v) {
   }
   ShowCaptions();
   ApplyFileLayout();
+  Tags->Refresh();
 }
 
 }  // namespace quorel

@@ -73,6 +73,8 @@ std::vector<TSettingKey> BuildKeys() {
   k.push_back({"SmartMenuItems", W::Preferences, &Plain<&TMainSettings::SmartMenuItems>});
   k.push_back(
       {"KeepTabsAndTrailingBlanks", W::Preferences, &Plain<&TMainSettings::KeepFileLayout>});
+  k.push_back({"CloseTagsAsTyped", W::Preferences, &Plain<&TMainSettings::CloseTagsAsTyped>});
+  k.push_back({"MarkMatchingTags", W::Preferences, &Plain<&TMainSettings::MarkMatchingTags>});
   k.push_back({"Gutter", W::Exit, &Plain<&TMainSettings::Gutter>});
   k.push_back({"LineNumbers", W::Exit, &Plain<&TMainSettings::LineNumbers>});
   return k;

@@ -59,6 +59,12 @@ struct TMainSettings {
   // Tabs stay tab characters and trailing blanks stay when a file is loaded and edited, so an
   // untouched line is saved byte for byte; off, tabs become spaces and trailing blanks go.
   bool KeepFileLayout = true;
+  // In HTML documents: the ">" of an opening tag brings its end tag, "</" the name of the
+  // element to close, and a tag's name edited is written into its partner too.
+  bool CloseTagsAsTyped = true;
+  // In HTML documents: the tag at the caret and its partner are marked, an unmatched one as
+  // an error.
+  bool MarkMatchingTags = true;
   // The view's gutter, and its line numbers (read only while the gutter is on).
   bool Gutter = false;
   bool LineNumbers = false;

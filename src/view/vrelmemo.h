@@ -46,6 +46,17 @@ struct TGutterImage {
   int BookmarkIndex = -1;  // store bookmark n is drawn with the image whose index is n mod 10
 };
 
+// A stretch of a line painted on a tinted background: bytes [From, To) of line Line. Partner
+// marks a tag and the tag that pairs with it, Error a tag that nothing pairs with.
+enum class TBackgroundMarkKind { Partner, Error };
+struct TBackgroundMark {
+  int Line = 0;
+  size_t From = 0;
+  size_t To = 0;
+  TBackgroundMarkKind Kind = TBackgroundMarkKind::Partner;
+  bool operator==(const TBackgroundMark&) const = default;
+};
+
 // A bitmap or a gradient behind the gutter or the text.
 struct TControlBackground {
   TBackgroundKind Kind = boNone;
@@ -175,6 +186,19 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   std::function<void(TCustomVrelMemo&, int line, bool collapsed, bool& handled)>
       OnCollapseStateChanging;
   std::function<void(TCustomVrelMemo&, int line, bool collapsed)> OnCollapseStateChanged;
+
+  // Called after a typed character went into the store, inside the same update: what it adds
+  // to the text is one undo step with the character.
+  std::function<void(TCustomVrelMemo&, const std::string& character)> OnCharTyped;
+
+  // ---- Background marks ----
+  // Replaces the marks; the rows they touch are painted again. Marks lie under the selection
+  // and the found-text mark, and go with the next call (the view does not move them on edits).
+  void SetBackgroundMarks(std::vector<TBackgroundMark> marks);
+  const std::vector<TBackgroundMark>& BackgroundMarks() const { return marks_; }
+  // The background a mark of `kind` gives text whose own background is `under`: the palette's
+  // highlight (or a red for errors) blended into it, so that it reads on light and dark colours.
+  QColor MarkColor(TBackgroundMarkKind kind, QColor under) const;
 
   // ---- Completion hints ----
   // After a printable character and a pause of HintDelay ms the view asks OnHintPopup for
@@ -450,6 +474,14 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   QColor ToQColor(TColor color) const;
   bool ColoursEnabled() const;
   bool InMatch(int x, int y) const;
+  // The columns [from, to) of line y that the marks cover, with their kinds.
+  struct TMarkColumns {
+    int From;
+    int To;
+    TBackgroundMarkKind Kind;
+  };
+  std::vector<TMarkColumns> MarkColumnsOf(int y) const;
+  std::vector<TBackgroundMark> marks_;
   void MakeMatchVisible();
   void RunCaretMove(TKeyCommand move, bool block);
   void RunEditCommand(const TKeyData& binding);

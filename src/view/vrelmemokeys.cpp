@@ -150,6 +150,7 @@ bool TCustomVrelMemo::TypeChar(const std::string& character) {
       s.SetSelection(keptType, kept.Left, kept.Top, kept.Right, kept.Bottom);
     else if (!persistent && !overwriteBlocks)
       s.SetSelectionType(stNone);
+    if (inserted && OnCharTyped) OnCharTyped(*this, character);
   }
   keys_.ResetPrefix();
   return inserted;

@@ -203,6 +203,14 @@ void TCustomVrelMemo::PaintRow(QPainter& painter, const TScreenRow& row) {
     return style;
   };
   auto selectedAt = [&](int c) { return c >= selFrom && c < selTo; };
+  const std::vector<TMarkColumns> markColumns =
+      printing_ ? std::vector<TMarkColumns>{} : MarkColumnsOf(y);
+  // The kind of the mark on column c, or -1.
+  auto markAt = [&](int c) {
+    for (const TMarkColumns& m : markColumns)
+      if (c >= m.From && c < m.To) return static_cast<int>(m.Kind);
+    return -1;
+  };
   int image = record->ImageIndex;
   const TTextStyle* lineStyle = image > 0 && image < static_cast<int>(TextStyles.Items.size())
                                     ? &TextStyles.Items[static_cast<size_t>(image)]
@@ -218,11 +226,14 @@ void TCustomVrelMemo::PaintRow(QPainter& painter, const TScreenRow& row) {
     int style = styleAt(col);
     bool selected = selectedAt(col);
     bool match = InMatch(col, y);
+    int mark = markAt(col);
     int end = col + 1;
     while (end < endCol && end - col < kMaxRun && styleAt(end) == style &&
-           selectedAt(end) == selected && InMatch(end, y) == match)
+           selectedAt(end) == selected && InMatch(end, y) == match && markAt(end) == mark)
       ++end;
     TStyleLook look = LookOf(looks, style, selected);
+    if (mark >= 0 && !selected)
+      look.Back = MarkColor(static_cast<TBackgroundMarkKind>(mark), look.Back);
     if (match) {
       look.Text = ToQColor(MatchColor);
       look.Back = ToQColor(MatchBackColor);

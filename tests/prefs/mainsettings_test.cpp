@@ -59,6 +59,9 @@ TEST(MainSettings, AFirstRunHasTheDefaults) {
   EXPECT_FALSE(defaults.PictureFileAddresses);
   EXPECT_EQ(defaults.SmartMenuItems, 40);
   EXPECT_TRUE(defaults.KeepFileLayout) << "files are kept as written unless asked otherwise";
+  // The help with tags is there from the first start, and each part may be switched off.
+  EXPECT_TRUE(defaults.CloseTagsAsTyped);
+  EXPECT_TRUE(defaults.MarkMatchingTags);
 }
 
 // Stored files name the values this way: a key renamed in the table would lose a user's value.
@@ -101,6 +104,8 @@ TEST(MainSettings, TheTableHoldsEveryStoredNameOnce) {
                                     "SmartMenuEnabled",
                                     "SmartMenuItems",
                                     "KeepTabsAndTrailingBlanks",
+                                    "CloseTagsAsTyped",
+                                    "MarkMatchingTags",
                                     "Gutter",
                                     "LineNumbers"};
   for (int i = 1; i <= 16; ++i) {

@@ -164,13 +164,15 @@ TEST(PreferenceValues, EmptyBrowserNamesAndPathsAreNotWrittenEverythingElseIs) {
   values.BrowserLocations = {"/usr/bin/web", "", "/usr/bin/third"};
   values.SpecifiedFolder = "";
   WritePreferenceSettings(settings, values);
-  EXPECT_EQ(
-      settings.Written,
-      (std::vector<std::string>{
-          "PrimaryBrowser", "SecondBrowser", "SecondLocation", "FourthLocation", "DisableWarning",
-          "AutoSave", "LastFolder", "SpecifiedFolder", "FileNameSpaces", "SpaceReplacement",
-          "PictureFileAddresses", "TaskbarCaptionType", "ProgramCaptionType", "HistoryEnabled",
-          "HistoryListNo", "SmartMenuEnabled", "SmartMenuItems", "KeepTabsAndTrailingBlanks"}));
+  EXPECT_EQ(settings.Written,
+            (std::vector<std::string>{
+                "PrimaryBrowser",     "SecondBrowser",        "SecondLocation",
+                "FourthLocation",     "DisableWarning",       "AutoSave",
+                "LastFolder",         "SpecifiedFolder",      "FileNameSpaces",
+                "SpaceReplacement",   "PictureFileAddresses", "TaskbarCaptionType",
+                "ProgramCaptionType", "HistoryEnabled",       "HistoryListNo",
+                "SmartMenuEnabled",   "SmartMenuItems",       "KeepTabsAndTrailingBlanks",
+                "CloseTagsAsTyped",   "MarkMatchingTags"}));
   EXPECT_EQ(settings.ReadString("ThirdBrowser"), "Kept");
   EXPECT_EQ(settings.ReadString("SpecifiedFolder"), "");
   EXPECT_EQ(settings.ReadInteger("PrimaryBrowser"), 2);

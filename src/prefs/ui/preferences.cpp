@@ -244,13 +244,26 @@ QWidget* TPreferences::CreateFilenamesPage() {
   auto* layoutBox = new QVBoxLayout(layout);
   layoutBox->addWidget(KeepLayoutCheck);
 
+  auto* tags = new QGroupBox(tr("HTML Tags"), page);
+  CloseTagsCheck = new QCheckBox(tr("Close tags as they are typed"), tags);
+  CloseTagsCheck->setToolTip(
+      tr("Typing the \">\" of an opening tag adds its end tag, \"</\" completes the end tag, and "
+         "renaming a tag renames its partner"));
+  MarkTagsCheck = new QCheckBox(tr("Mark matching tags"), tags);
+  MarkTagsCheck->setToolTip(
+      tr("The tag at the caret and its partner are marked; a tag without one is marked in red"));
+  auto* tagsBox = new QVBoxLayout(tags);
+  tagsBox->addWidget(CloseTagsCheck);
+  tagsBox->addWidget(MarkTagsCheck);
+
   auto* grid = new QGridLayout(page);
   grid->addWidget(links, 0, 0, 1, 2);
   grid->addWidget(taskbar, 1, 0);
   grid->addWidget(program, 1, 1);
   grid->addWidget(history, 2, 0);
   grid->addWidget(smart, 2, 1);
-  grid->addWidget(layout, 3, 0, 1, 2);
+  grid->addWidget(layout, 3, 0);
+  grid->addWidget(tags, 3, 1);
   grid->setRowStretch(4, 1);
   return page;
 }
@@ -298,6 +311,8 @@ void TPreferences::FormShow() {
   Edit4->setValue(v.HistoryListNo);
   CheckBox4->setChecked(v.SmartMenuEnabled);
   KeepLayoutCheck->setChecked(v.KeepFileLayout);
+  CloseTagsCheck->setChecked(v.CloseTagsAsTyped);
+  MarkTagsCheck->setChecked(v.MarkMatchingTags);
   Edit5->setValue(v.SmartMenuItems);
   // The toggled signals do not fire for a state that did not change.
   FolderRadioClick();
@@ -460,6 +475,8 @@ TMainSettings TPreferences::Values() const {
   v.HistoryListNo = Edit4->value();
   v.SmartMenuEnabled = CheckBox4->isChecked();
   v.KeepFileLayout = KeepLayoutCheck->isChecked();
+  v.CloseTagsAsTyped = CloseTagsCheck->isChecked();
+  v.MarkMatchingTags = MarkTagsCheck->isChecked();
   v.SmartMenuItems = Edit5->value();
   return v;
 }

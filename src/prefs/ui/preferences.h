@@ -109,6 +109,8 @@ class TPreferences : public QDialog {
   QSpinBox* Edit4;             // the number box with its up-down, UpDown1
   QCheckBox* CheckBox4;        // smart menus "Enabled"
   QCheckBox* KeepLayoutCheck;  // "Keep tabs and trailing blanks as in the file"
+  QCheckBox* CloseTagsCheck;   // "Close tags as they are typed"
+  QCheckBox* MarkTagsCheck;    // "Mark matching tags"
   QLabel* SmartMenuLabel;
   QSpinBox* Edit5;       // with UpDown2
   QPushButton* BitBtn1;  // OK

@@ -45,10 +45,28 @@ TEST_F(MainMenus, TheMenuBarAndTheEditMenuInOrder) {
   EXPECT_EQ(
       Captions(form->menuBar()->actions()),
       (QStringList{"&File", "&Edit", "&Colors", "&Highlighting", "&View", "&Images", "&Window"}));
-  EXPECT_EQ(Captions(Menu("Edit1")->actions()),
-            (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Select All",
-                         "&View Clipboard", "-", "&Find...", "F&ind Next", "R&eplace", "Goto Line",
-                         "-", "&Wrap", "&Program Font Size", "Pr&ogram Font"}));
+  EXPECT_EQ(Captions(Menu("Edit1")->actions()), (QStringList{"&Undo",
+                                                             "&Redo",
+                                                             "-",
+                                                             "Cu&t",
+                                                             "&Copy",
+                                                             "&Paste",
+                                                             "&Select All",
+                                                             "&View Clipboard",
+                                                             "-",
+                                                             "&Find...",
+                                                             "F&ind Next",
+                                                             "R&eplace",
+                                                             "Goto Line",
+                                                             "-",
+                                                             "Go to &Matching Tag",
+                                                             "Select E&lement",
+                                                             "Select Element Co&ntents",
+                                                             "Wrap in Ta&g...",
+                                                             "-",
+                                                             "&Wrap",
+                                                             "&Program Font Size",
+                                                             "Pr&ogram Font"}));
   EXPECT_EQ(Command("Replace1")->shortcut(), QKeySequence("Ctrl+Shift+R"));
   EXPECT_EQ(Captions(Menu("Parser1")->actions()),
             (QStringList{"&None", "-", "Default", "Rich Text Format", "-"}));

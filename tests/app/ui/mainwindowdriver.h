@@ -54,6 +54,8 @@ class TMainWindowDriver {
     EXPECT_TRUE(action) << "no command " << name;
     return action;
   }
+  // Every command's name, in the order the window added them.
+  const std::vector<std::string>& CommandNames() const { return form->Commands.Names(); }
   QMenu* Menu(const std::string& name) const {
     QMenu* menu = form->Commands.Menu(name);
     EXPECT_TRUE(menu) << "no menu " << name;
@@ -101,6 +103,8 @@ class TMainWindowDriver {
   TSearchCommands& Search() const { return *form->Search; }
   TPrintCommands& Printing() const { return *form->Print; }
   TRecoveryCommands& Journals() const { return *form->Recovery; }
+  // The HTML elements at the caret: its marks, its commands and its idle work.
+  TTagStructure& Tags() const { return *form->Tags; }
   TAboutForm1& About() const { return form->AboutForm(); }
   TPreferences& Preferences() const { return *form->Preferences; }
   // The settings the preferences dialog would show now.
