@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "engine/tabstops.h"
 #include "htmlgen.h"
 
 namespace {
@@ -44,6 +45,14 @@ std::string OneLongLine() {
   for (size_t i = 0; line.size() < kLongLine; i = (i + 1) % html.size())
     if (html[i] != '\r' && html[i] != '\n') line += html[i];
   return line;
+}
+
+// The caret's column of a byte of line y (tabs and UTF-8 characters make them differ).
+int ColumnOf(TMemoSource& store, int y, size_t byte) {
+  const TStringItem* line = store.LineRecord(y);
+  const TColumnMark mark = store.ByteMark(*line, byte);
+  return RawToVisual(line->Text.view(), static_cast<int>(byte), store.Cells(), mark.Byte,
+                     mark.Column);
 }
 
 struct TPage {
@@ -72,7 +81,7 @@ struct TPage {
       const size_t from = oneLine ? text.size() / 2 : 0;
       // An <em> always has its end tag nearby: its mark shows once the index is there.
       const size_t em = text.find("<em>", from);
-      if (em != std::string_view::npos) caretX = static_cast<int>(em + 4);
+      if (em != std::string_view::npos) caretX = ColumnOf(store, caretY, em + 4);
       if (caretX) break;
     }
     store.SetCaretPos(caretX, caretY);

@@ -54,7 +54,6 @@ void TTagStructure::StoreChanged(int first, int last) {
   if (flags.Contains(msTextChanged)) {
     const TMarkupPlace from = FirstChange(std::max(first, 0));
     index_->Invalidate(from);
-    known_ = std::min(known_, from);
     if (!editing_) followed = FollowLinkedName(first, last);
     if (!followed && !editing_) linked_.reset();
   }
@@ -68,19 +67,7 @@ void TTagStructure::StoreChanged(int first, int last) {
     UpdateMarks();
 }
 
-bool TTagStructure::Learn(int y) {
-  if (!index_->Reach(y, kIdleBudget)) return false;
-  known_ = std::max(known_, TMarkupPlace{y, 0});
-  return true;
-}
-
-bool TTagStructure::CaretIsNear(size_t budget) {
-  const TMarkupPlace caret = CaretPlace();
-  if (!index_->Reach(caret.Y, budget)) return false;
-  known_ = std::max(known_, TMarkupPlace{caret.Y, 0});
-  // Within a long line the index knows the part before the last edit or the part it learnt.
-  return !(known_.Y == caret.Y && static_cast<size_t>(caret.X - known_.X) > budget / 2);
-}
+bool TTagStructure::CaretIsNear(size_t budget) { return index_->Reach(CaretPlace(), budget); }
 
 // ---- Places ----
 
@@ -229,11 +216,8 @@ void TTagStructure::IdleStep() {
     idle_.stop();
     return;
   }
-  if (!CaretIsNear(kIdleBudget)) {
-    // The caret's line itself may be megabytes long: the index learns it all.
-    if (Learn(store_.CaretY() + 1)) UpdateMarks();
-    return;
-  }
+  // The text down to the caret, even within a line of megabytes, is learnt a slice at a time.
+  if (!CaretIsNear(kIdleBudget)) return;
   if (!pendingTag_) {
     idle_.stop();
     UpdateMarks();
@@ -247,7 +231,7 @@ void TTagStructure::IdleStep() {
   }
   // The index learns the text below in slices; the search may then use what it learnt, and
   // is given more room each time it still falls short, up to what a slice may take.
-  if (!Learn(store_.LineCount())) return;
+  if (!index_->Reach(store_.LineCount(), kIdleBudget)) return;
   if (pendingBudget_ < kLastIdleBudget) {
     pendingBudget_ = std::min(pendingBudget_ * 2, kLastIdleBudget);
     return;

@@ -85,12 +85,8 @@ class TTagStructure : public QObject {
   // Our own edit of the store is under way: its notification only updates the index.
   bool editing_ = false;
 
-  // Where the index has learnt the text to (checkpoints laid), as far as we know.
-  TMarkupPlace known_;
-  // The index learns the text up to line y in an idle slice; true when it got there.
-  bool Learn(int y);
-  // Whether a question about the caret's place costs at most about `budget`: the index has
-  // learnt the text close enough before it.
+  // Whether a question about the caret's place costs little: the index learns the text down to
+  // the caret, reading at most `budget`, and says whether it got there.
   bool CaretIsNear(size_t budget);
 
   bool Active() const;

@@ -35,7 +35,6 @@ void TTagStructure::CharTyped(const std::string& character) {
   const TMarkupPlace typed{caret.Y, caret.X - 1};
   if (LineText(caret.Y).substr(static_cast<size_t>(typed.X), 1) != character) return;
   index_->Invalidate(typed);
-  known_ = std::min(known_, typed);
   try {
     if (character == ">")
       CloseOpenedTag(typed, caret);

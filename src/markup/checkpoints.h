@@ -22,7 +22,7 @@ struct TCheckpoint {
 // read; what an edit could have changed is dropped by ForgetFrom.
 class TCheckpoints {
  public:
-  static constexpr size_t kDefaultSpacing = 64 * 1024;
+  static constexpr size_t kDefaultSpacing = 4 * 1024;
 
   TCheckpoints();
   size_t Spacing() const { return spacing_; }

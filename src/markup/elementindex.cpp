@@ -244,9 +244,9 @@ void TElementIndex::SetCheckpointSpacing(size_t bytes) {
 
 void TElementIndex::Invalidate(TMarkupPlace from) { impl_->checkpoints.ForgetFrom(from); }
 
-bool TElementIndex::Reach(int y, size_t budget) {
+bool TElementIndex::Reach(TMarkupPlace p, size_t budget) {
   TCheckpoints& checkpoints = impl_->checkpoints;
-  const TMarkupPlace target{y, 0};
+  const TMarkupPlace target = impl_->Clamp(p);
   if (!(checkpoints.Last().Place < target)) return true;
   TQuietSink sink;
   TScanSession session(impl_->text, checkpoints, checkpoints.Last(), budget, sink);

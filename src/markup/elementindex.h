@@ -97,9 +97,13 @@ class TElementIndex {
   // learnt from there on is forgotten, what was learnt before it is kept (also within one long
   // line, so that typing in a 10 MB line re-reads only the part after the edit).
   void Invalidate(TMarkupPlace from);
-  // Learns the scanner's state up to line y, reading at most `budget` bytes; true when it has
-  // reached line y (idle work: call it in slices until it returns true).
-  bool Reach(int y, size_t budget);
+  // Learns the scanner's state up to place p (a place beyond the text stands for its end),
+  // reading at most `budget` bytes; true when it has reached p (idle work: call it in slices
+  // until it returns true). Once it has, a question at p reads no more than the checkpoint
+  // spacing.
+  bool Reach(TMarkupPlace p, size_t budget);
+  // The same for the start of line y.
+  bool Reach(int y, size_t budget) { return Reach(TMarkupPlace{y, 0}, budget); }
 
   // The context at a place (as the character typed there would see it); Text when the budget
   // does not reach it.
@@ -131,7 +135,7 @@ class TElementIndex {
 
   // What a question asked on a keystroke may read: a few milliseconds of scanning at most.
   static constexpr size_t kKeystrokeBudget = 256 * 1024;
-  // Bytes between remembered scanner states (64 KB unless set; tests make it small). Forgets
+  // Bytes between remembered scanner states (4 KB unless set; tests make it small). Forgets
   // what was learnt.
   void SetCheckpointSpacing(size_t bytes);
 

@@ -14,7 +14,7 @@ namespace {
 
 using test::TStringLines;
 constexpr size_t kAll = static_cast<size_t>(-1);
-// More than the 64 KB between checkpoints, far less than the pages.
+// More than the 4 KB between checkpoints, far less than the pages.
 constexpr size_t kSmall = 128 * 1024;
 
 // "<div>", then `lines` lines of 100 bytes of text, then "</div>".

@@ -291,6 +291,25 @@ TEST_F(TagHelp, MarksFollowEditsAndOnlyHtmlDocumentsHaveThem) {
   EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 3, 6), Partner(0, 9, 13)}));
 }
 
+TEST_F(TagHelp, InALineOfMegabytesTheMarksComeOnceIdleTimeHasReadUpToTheCaret) {
+  // One line: "<div>", 3 MB of text, "<b>y</b>", "</div>".
+  const std::string filler(3 * 1024 * 1024, 'x');
+  const int b = 5 + static_cast<int>(filler.size());
+  Page("<div>" + filler + "<b>y</b></div>");
+  CaretTo(b + 1, 0);  // in "<b>", far beyond what a keystroke may read
+  EXPECT_EQ(Marks(),
+            (std::vector<TBackgroundMark>{Partner(0, b, b + 3), Partner(0, b + 4, b + 8)}));
+  // The end tag's partner stands 3 MB before it.
+  CaretTo(b + 10, 0);
+  EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 0, 5), Partner(0, b + 8, b + 14)}));
+  // Typing in the middle of the line: what lies before the edit stays learnt.
+  CaretTo(b / 2, 0);
+  Type("z");
+  CaretTo(b + 2, 0);
+  EXPECT_EQ(Marks(),
+            (std::vector<TBackgroundMark>{Partner(0, b + 1, b + 4), Partner(0, b + 5, b + 9)}));
+}
+
 // ---- Switches ----
 
 TEST_F(TagHelp, SwitchedOffNothingHappensAndTheChoiceIsKept) {
