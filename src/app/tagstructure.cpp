@@ -50,6 +50,8 @@ TMarkupPlace TTagStructure::FirstChange(int first) const {
 
 void TTagStructure::StoreChanged(int first, int last) {
   const TMemoStates flags = store_.ChangeFlags();
+  // The end tag is typed over only while the caret goes on from where the ">" left it.
+  if (flags.Contains(msUndoRedo) || !TypedEndFollows()) typedEnds_.clear();
   bool followed = false;
   if (flags.Contains(msTextChanged)) {
     const TMarkupPlace from = FirstChange(std::max(first, 0));

@@ -121,6 +121,18 @@ class TTagStructure : public QObject {
   void CharTyped(const std::string& character);
   void CloseOpenedTag(TMarkupPlace typed, TMarkupPlace caret);
   void CompleteClosingTag(TMarkupPlace typed, TMarkupPlace caret);
+  // The end tag the ">" brought, as far as it was not typed over yet: who goes on to type it by
+  // hand types over it instead of doubling it.
+  struct TTypedEnd {
+    std::string Rest;      // what of it still follows the caret
+    bool Started = false;  // "</" was typed over it: the rest is being typed over
+  };
+  // Innermost last: the end tags of nested elements are brought and typed over in turn.
+  std::vector<TTypedEnd> typedEnds_;
+  // Whether the innermost brought end tag's rest still follows the caret.
+  bool TypedEndFollows() const;
+  // The typed character went over the brought end tag; true when nothing else is to be done.
+  bool TypeOver(const std::string& character, TMarkupPlace caret);
   // The names of a tag the caret edits and of its partner, which follows each edit.
   struct TLinkedNames {
     TMarkupPlace Name;         // the edited tag's name

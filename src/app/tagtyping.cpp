@@ -28,9 +28,10 @@ bool IsTagName(std::string_view name) {
 
 // Called inside the typed character's update, before the store has told anyone.
 void TTagStructure::CharTyped(const std::string& character) {
-  if (editing_ || (character != ">" && character != "/")) return;
-  if (!parts_.Settings.CloseTagsAsTyped || !Active()) return;
+  if (editing_ || !parts_.Settings.CloseTagsAsTyped || !Active()) return;
   const TMarkupPlace caret = CaretPlace();
+  if (TypeOver(character, caret)) return;
+  if (character != ">" && character != "/") return;
   if (caret.X == 0) return;
   const TMarkupPlace typed{caret.Y, caret.X - 1};
   if (LineText(caret.Y).substr(static_cast<size_t>(typed.X), 1) != character) return;
@@ -50,7 +51,47 @@ void TTagStructure::CloseOpenedTag(TMarkupPlace typed, TMarkupPlace caret) {
   // Only the ">" that ends an opening tag here and now; "/>" makes a self-closing tag.
   if (!tag || tag->Kind != TTagKind::Open || !tag->Ended || tag->End != caret) return;
   if (tag->Name.empty() || TElementIndex::IsVoid(tag->Name)) return;
-  store_.InsertText("</" + tag->Name + ">");  // the caret stays before it
+  const std::string end = "</" + tag->Name + ">";
+  store_.InsertText(end);  // the caret stays before it
+  typedEnds_.push_back(TTypedEnd{end});
+}
+
+bool TTagStructure::TypedEndFollows() const {
+  if (typedEnds_.empty()) return false;
+  const TMarkupPlace caret = CaretPlace();
+  const std::string_view line = LineText(caret.Y);
+  return line.substr(std::min(line.size(), static_cast<size_t>(caret.X)))
+      .starts_with(typedEnds_.back().Rest);
+}
+
+bool TTagStructure::TypeOver(const std::string& character, TMarkupPlace caret) {
+  if (!TypedEndFollows()) {
+    typedEnds_.clear();
+    return false;
+  }
+  TTypedEnd& end = typedEnds_.back();
+  const std::string_view line = LineText(caret.Y);
+  if (end.Started) {
+    if (end.Rest.compare(0, character.size(), character) == 0) {
+      store_.DeleteChars(static_cast<int>(character.size()));  // typed already
+      end.Rest.erase(0, character.size());
+      if (end.Rest.empty()) typedEnds_.pop_back();
+      return true;
+    }
+    // Another end tag than the brought one: the one typed by hand takes its place.
+    store_.DeleteChars(static_cast<int>(end.Rest.size()));
+    typedEnds_.clear();
+    return false;
+  }
+  // "</" typed just before it: the end tag is being written by hand, over the brought one.
+  if (character == "/" && caret.X >= 2 &&
+      line.substr(static_cast<size_t>(caret.X) - 2, 2) == "</" && end.Rest.starts_with("</")) {
+    store_.DeleteChars(2);
+    end.Rest.erase(0, 2);
+    end.Started = true;
+    return true;
+  }
+  return false;  // the element's content, typed before its end tag
 }
 
 void TTagStructure::CompleteClosingTag(TMarkupPlace typed, TMarkupPlace caret) {

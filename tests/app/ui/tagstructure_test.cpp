@@ -76,6 +76,18 @@ TEST_F(TagHelp, TheGreaterThanOfAnOpeningTagBringsItsEndTag) {
   EXPECT_EQ(Line(0), "");
 }
 
+TEST_F(TagHelp, AnEndTagTypedByHandGoesOverTheOneTheGreaterThanBrought) {
+  Type("<p>x</p> and <em>y</em>");
+  EXPECT_EQ(Line(0), "<p>x</p> and <em>y</em>");
+  EXPECT_EQ(Store().CaretX(), 23);
+  // Another end tag typed by hand takes the brought one's place.
+  Type("<b>z</i>");
+  EXPECT_EQ(Line(0), "<p>x</p> and <em>y</em><b>z</i>");
+  // Child elements typed before the brought end tag keep it.
+  Type(" <ul><li>a</li></ul>");
+  EXPECT_EQ(Line(0), "<p>x</p> and <em>y</em><b>z</i> <ul><li>a</li></ul>");
+}
+
 TEST_F(TagHelp, VoidAndSelfClosingTagsGetNoEndTag) {
   Type("<br>");
   EXPECT_EQ(Line(0), "<br>");
