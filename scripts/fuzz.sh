@@ -31,6 +31,7 @@ declare -A seeds=(
   [sidefiles_fuzz]="tests/data/sidefiles data"
   [export_fuzz]="tests/data/export tests/data/golden/export tests/data/aswritten"
   [markup_fuzz]="tests/data/markup tests/data/aswritten"
+  [check_fuzz]="tests/data/markup"
 )
 declare -A dicts=(
   [schemefile_fuzz]="tests/fuzz/schemefile.dict"
