@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "markup/elementindex.h"
+#include "markup/markuptext.h"  // the tests' plain lines
 
 namespace {
 
 using namespace quorel;
 
-class TLines : public TMarkupText {
- public:
-  explicit TLines(std::string_view text) {
-    size_t from = 0;
-    while (true) {
-      const size_t end = text.find('\n', from);
-      lines_.emplace_back(text.substr(from, end == std::string_view::npos ? end : end - from));
-      if (end == std::string_view::npos) break;
-      from = end + 1;
-    }
-  }
-  int LineCount() const override { return static_cast<int>(lines_.size()); }
-  std::string_view Line(int y) const override { return lines_[y]; }
-
- private:
-  std::vector<std::string> lines_;
-};
+using TLines = test::TStringLines;
 
 constexpr size_t kAll = static_cast<size_t>(-1);
 
