@@ -639,6 +639,66 @@ Farben!!</translation>
         <source>Elements nest deeper than %1 here (up to %2): the markup check was left out.</source>
         <translation>Die Elemente sind hier tiefer als %1 verschachtelt (bis %2): Die Markup-Prüfung wurde ausgelassen.</translation>
     </message>
+    <message>
+        <source>An element nothing closes</source>
+        <translation>Ein Element, das nichts schließt</translation>
+    </message>
+    <message>
+        <source>An end tag that closes nothing</source>
+        <translation>Ein End-Tag, das nichts schließt</translation>
+    </message>
+    <message>
+        <source>A picture without alt text</source>
+        <translation>Ein Bild ohne Alternativtext</translation>
+    </message>
+    <message>
+        <source>A picture without width or height</source>
+        <translation>Ein Bild ohne Breite oder Höhe</translation>
+    </message>
+    <message>
+        <source>A width or height other than the picture&apos;s</source>
+        <translation>Eine andere Breite oder Höhe als die des Bildes</translation>
+    </message>
+    <message>
+        <source>A picture that cannot be read</source>
+        <translation>Ein Bild, das sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>A local file that does not exist</source>
+        <translation>Eine lokale Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>A #fragment with no id or name in the page</source>
+        <translation>Ein #Fragment ohne id oder name in der Seite</translation>
+    </message>
+    <message>
+        <source>An id used twice</source>
+        <translation>Eine doppelt verwendete id</translation>
+    </message>
+    <message>
+        <source>A usemap naming a map that is not there</source>
+        <translation>Ein usemap, das eine fehlende Map nennt</translation>
+    </message>
+    <message>
+        <source>An area without href</source>
+        <translation>Ein area ohne href</translation>
+    </message>
+    <message>
+        <source>An area without alt text</source>
+        <translation>Ein area ohne Alternativtext</translation>
+    </message>
+    <message>
+        <source>Elements nested too deeply for the markup check</source>
+        <translation>Zu tief verschachtelte Elemente für die Markup-Prüfung</translation>
+    </message>
+    <message>
+        <source>A file that is not a text page</source>
+        <translation>Eine Datei, die keine Textseite ist</translation>
+    </message>
+    <message>
+        <source>The markup checker&apos;s %1 message</source>
+        <translation>Meldung %1 der Markup-Prüfung</translation>
+    </message>
 </context>
 <context>
     <name>Engine</name>
@@ -1563,6 +1623,41 @@ Farben!!</translation>
     </message>
 </context>
 <context>
+    <name>quorel::TCheckCommands</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Document</source>
+        <translation>&amp;Dokument prüfen</translation>
+    </message>
+    <message>
+        <source>Check the document for markup, picture, link and accessibility problems</source>
+        <translation>Das Dokument auf Probleme mit Markup, Bildern, Links und Barrierefreiheit prüfen</translation>
+    </message>
+    <message>
+        <source>P&amp;roblems</source>
+        <translation>&amp;Probleme</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft ...</translation>
+    </message>
+    <message>
+        <source>The check stopped: %1</source>
+        <translation>Die Prüfung wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>No problems</source>
+        <translation>Keine Probleme</translation>
+    </message>
+    <message>
+        <source>Errors: %1  Warnings: %2  Notes: %3</source>
+        <translation>Fehler: %1  Warnungen: %2  Hinweise: %3</translation>
+    </message>
+</context>
+<context>
     <name>quorel::TCustomVrelMemo</name>
     <message>
         <source>~Line~ %1</source>
@@ -2275,6 +2370,72 @@ Farben!!</translation>
         <source>The tag at the caret and its partner are marked; a tag without one is marked in red</source>
         <translation>Das Tag an der Einfügemarke und sein Gegenstück werden markiert; ein Tag ohne Gegenstück wird rot markiert</translation>
     </message>
+    <message>
+        <source>Document Check</source>
+        <translation>Dokumentprüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Report these problems:</source>
+        <translation>Diese Probleme &amp;melden:</translation>
+    </message>
+    <message>
+        <source>Report these problems</source>
+        <translation>Diese Probleme melden</translation>
+    </message>
+    <message>
+        <source>&amp;Accessibility checks of the markup checker (0 none, 3 all):</source>
+        <translation>Prüfungen der &amp;Barrierefreiheit durch die Markup-Prüfung (0 keine, 3 alle):</translation>
+    </message>
+    <message>
+        <source>Accessibility checks</source>
+        <translation>Prüfungen der Barrierefreiheit</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TProblemsModel</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>Line:Column</source>
+        <translation>Zeile:Spalte</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TProblemsWindow</name>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Go to Problem</source>
+        <translation>Zum Problem gehen</translation>
+    </message>
+    <message>
+        <source>Switch Off the Rule %1</source>
+        <translation>Regel %1 abschalten</translation>
+    </message>
 </context>
 <context>
     <name>quorel::TReplDialog</name>
@@ -2883,7 +3044,7 @@ Farben!!</translation>
     </message>
     <message>
         <source>Tag (with attributes, e.g. div class=&quot;note&quot;):</source>
-        <translation>Tag (mit Attributen, z. B. div class="note"):</translation>
+        <translation>Tag (mit Attributen, z. B. div class=&quot;note&quot;):</translation>
     </message>
     <message>
         <source>&quot;%1&quot; does not begin with a tag name.</source>

@@ -41,6 +41,7 @@ void TForm1::SetUpDocument() {
   Document.OnUpdateFolders = [this](bool fromSave, bool fromOpen) {
     UpdateFolders(fromSave, fromOpen);
   };
+  Document.OnSaved = [this] { Check->DocumentSaved(); };
   Document.OnRecentFile = [this] { AddToRecentFiles(); };
   // Only a click with Ctrl held asks for a new window; a shortcut's Ctrl is part of its key.
   Document.NewWindowWanted = [this] {

@@ -93,6 +93,7 @@ TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   // It listens to the store, which goes first.
   Tags.reset();
+  Check.reset();
   EditWindow.reset();
   ClipboardStore.reset();
   MemoSource1.RemoveListener(this);
@@ -112,6 +113,7 @@ void TForm1::CreateStatusBar() {
     SetPanelText(i, texts[i]);
   }
   NotePanel = new QLabel(this);
+  statusBar()->addPermanentWidget(&Check->CountsButton());
   statusBar()->addPermanentWidget(NotePanel);
   NoteTimer = new QTimer(this);
   NoteTimer->setSingleShot(true);
@@ -219,6 +221,9 @@ void TForm1::CreateControllers() {
   Tags->IsMarkupDocument = [this] { return IsHtmlDocument(); };
   Tags->ShowStatusNote = [this](const QString& text) { ShowStatusNote(text); };
   Tags->AddCommands();
+  Check = std::make_unique<TCheckCommands>(*Parts);
+  Check->IsMarkupDocument = [this] { return IsHtmlDocument(); };
+  Check->AddCommands();
 }
 
 void TForm1::LoadJournalText(const TJournal& journal) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/aboutform.h"
+#include "app/checkcommands.h"
 #include "app/commandtable.h"
 #include "app/customform.h"
 #include "app/importexportcommands.h"
@@ -140,6 +141,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TRecoveryCommands> Recovery;
   // The HTML elements at the caret: tag marks, the tag commands, tags that follow typing.
   std::unique_ptr<TTagStructure> Tags;
+  // The document check, its Problems window and its marks.
+  std::unique_ptr<TCheckCommands> Check;
   // The document is coloured as HTML (the built-in scheme, or a scheme made for HTML).
   bool IsHtmlDocument() const;
   // Shows a recovery journal's text in the store as the document it was.

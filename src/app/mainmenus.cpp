@@ -312,6 +312,7 @@ void TForm1::CreateMenus() {
               "SelectElement1",
               "SelectElementContents1",
               "WrapinTag1",
+              "CheckDocument1",
               "-",
               "Wrap1",
               ">ProgramFontSize1",
@@ -332,7 +333,7 @@ void TForm1::CreateMenus() {
   c.AddMenu({"View1",
              tr("&View"),
              {"ItemsPalatte1", "EditColors3", "ImageMap1", "-", "SplitView1", "ShowGutter1",
-              "ShowLineNumbers1", "Toolbar2"}});
+              "ShowLineNumbers1", "Toolbar2", "Problems1"}});
   c.AddMenu({"CurrentFolder1", tr("Insert &Current Folder"), {"none2", "-N11"}});
   c.AddMenu({"images2", tr("I&nsert images/"), {"none3", "-N12"}});
   c.AddMenu({"Images1",

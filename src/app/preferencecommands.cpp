@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/form1.h"
+#include "check/checkrules.h"
 
 namespace quorel {
 
@@ -11,6 +12,8 @@ void TForm1::CreatePreferences() {
   Preferences->OnReadValues = [this] { return PreferenceValues(); };
   Preferences->OnApplyValues = [this](const TMainSettings& v) { ApplyPreferences(v); };
   Preferences->OnEditScheme = [this](TSyntaxEdForm& editor) { EditWorkingScheme(editor); };
+  for (const TCheckRule& rule : CheckRules())
+    Preferences->CheckRules.push_back({rule.Key, QString::fromStdString(rule.Description)});
 }
 
 void TForm1::Preferences1Click() { Preferences->Execute(ppSendToLink); }
@@ -47,6 +50,7 @@ void TForm1::ApplyPreferences(const TMainSettings& v) {
   ShowCaptions();
   ApplyFileLayout();
   Tags->Refresh();
+  Check->SettingsChanged();
 }
 
 }  // namespace quorel

@@ -233,6 +233,7 @@ bool TDocument::Save() {
   reloadedOverTyping_ = false;
   SetModified(false);
   currentExtension_ = LowerExtensionOf(name_);
+  if (OnSaved) OnSaved();
   return true;
 }
 
@@ -256,6 +257,7 @@ bool TDocument::SaveAs() {
   UpdateFolders(true, false);
   reloadedOverTyping_ = false;
   SetModified(false);
+  if (OnSaved) OnSaved();
   return true;
 }
 

@@ -62,6 +62,8 @@ class TDocument {
   // The current folder is due to follow the save dialog's file (fromSave) or the open dialog's
   // (fromOpen); with neither, the dialogs are only pointed at it again.
   std::function<void(bool fromSave, bool fromOpen)> OnUpdateFolders;
+  // The document was written to its file by Save or Save As.
+  std::function<void()> OnSaved;
   // The document's name is due at the top of the recent-file list.
   std::function<void()> OnRecentFile;
   // Plain text is about to be loaded from `fileName`: the window leaves a formatted document

@@ -2,6 +2,7 @@
 #include "prefs/mainsettings.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace quorel {
 
@@ -75,10 +76,33 @@ std::vector<TSettingKey> BuildKeys() {
       {"KeepTabsAndTrailingBlanks", W::Preferences, &Plain<&TMainSettings::KeepFileLayout>});
   k.push_back({"CloseTagsAsTyped", W::Preferences, &Plain<&TMainSettings::CloseTagsAsTyped>});
   k.push_back({"MarkMatchingTags", W::Preferences, &Plain<&TMainSettings::MarkMatchingTags>});
+  k.push_back({"CheckRulesOff", W::Preferences, &Plain<&TMainSettings::CheckRulesOff>});
+  k.push_back(
+      {"CheckAccessibilityLevel", W::Preferences, &Plain<&TMainSettings::CheckAccessibilityLevel>});
   k.push_back({"Gutter", W::Exit, &Plain<&TMainSettings::Gutter>});
   k.push_back({"LineNumbers", W::Exit, &Plain<&TMainSettings::LineNumbers>});
   return k;
 }
+
+}  // namespace
+
+std::set<std::string> ParseRulesOff(const std::string& stored) {
+  std::set<std::string> rules;
+  std::istringstream in(stored);
+  for (std::string key; in >> key;) rules.insert(key);
+  return rules;
+}
+
+std::string FormatRulesOff(const std::set<std::string>& rules) {
+  std::string stored;
+  for (const std::string& key : rules) {
+    if (!stored.empty()) stored += ' ';
+    stored += key;
+  }
+  return stored;
+}
+
+namespace {
 
 void Write(platform::ISettings& store, const std::string& name, const TSettingField& field) {
   std::visit(
@@ -122,6 +146,7 @@ void ReadMainSettings(platform::ISettings& store, TMainSettings& settings) {
   // can show, and a choice out of its list is the default choice.
   settings.HistoryListNo = std::clamp(settings.HistoryListNo, 0, kMaxHistoryListNo);
   settings.SmartMenuItems = std::clamp(settings.SmartMenuItems, 0, kMaxSmartMenuItems);
+  settings.CheckAccessibilityLevel = std::clamp(settings.CheckAccessibilityLevel, 0, 3);
   KeepChoice(settings.PrimaryBrowser, 4, defaults.PrimaryBrowser);
   KeepChoice(settings.TaskbarCaptionType, 3, defaults.TaskbarCaptionType);
   KeepChoice(settings.ProgramCaptionType, 3, defaults.ProgramCaptionType);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,6 +66,10 @@ struct TMainSettings {
   // In HTML documents: the tag at the caret and its partner are marked, an unmatched one as
   // an error.
   bool MarkMatchingTags = true;
+  // The document check: the rules not reported (their keys, separated by spaces) and the level
+  // of the markup checker's accessibility checks (0 none to 3).
+  std::string CheckRulesOff;
+  int32_t CheckAccessibilityLevel = 0;
   // The view's gutter, and its line numbers (read only while the gutter is on).
   bool Gutter = false;
   bool LineNumbers = false;
@@ -95,6 +100,10 @@ struct TSettingKey {
 
   TSettingField In(TMainSettings& settings) const { return Field(settings, Index); }
 };
+
+// The document check's switched-off rules as CheckRulesOff keeps them: keys separated by blanks.
+std::set<std::string> ParseRulesOff(const std::string& stored);
+std::string FormatRulesOff(const std::set<std::string>& rules);
 
 // Every key, in the order they are written at exit.
 const std::vector<TSettingKey>& MainSettingKeys();

@@ -57,6 +57,15 @@ struct TBackgroundMark {
   bool operator==(const TBackgroundMark&) const = default;
 };
 
+// A line with a problem the document check found, marked at the left of the line: in the
+// gutter when it is shown, else by a bar at the view's left edge.
+enum class TLineMarkKind { Warning, Error };
+struct TLineMark {
+  int Line = 0;
+  TLineMarkKind Kind = TLineMarkKind::Error;
+  bool operator==(const TLineMark&) const = default;
+};
+
 // A bitmap or a gradient behind the gutter or the text.
 struct TControlBackground {
   TBackgroundKind Kind = boNone;
@@ -199,6 +208,10 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   // The background a mark of `kind` gives text whose own background is `under`: the palette's
   // highlight (or a red for errors) blended into it, so that it reads on light and dark colours.
   QColor MarkColor(TBackgroundMarkKind kind, QColor under) const;
+  // Replaces the problem marks (sorted by line, one a line); like the background marks they
+  // stay where they are until the next call.
+  void SetLineMarks(std::vector<TLineMark> marks);
+  const std::vector<TLineMark>& LineMarks() const { return lineMarks_; }
 
   // ---- Completion hints ----
   // After a printable character and a pause of HintDelay ms the view asks OnHintPopup for
@@ -482,6 +495,10 @@ class TCustomVrelMemo : public QAbstractScrollArea {
   };
   std::vector<TMarkColumns> MarkColumnsOf(int y) const;
   std::vector<TBackgroundMark> marks_;
+  std::vector<TLineMark> lineMarks_;
+  // The problem mark of line y, if any.
+  const TLineMark* LineMarkAt(int y) const;
+  void PaintLineMark(QPainter& painter, const TLineMark& mark, int top, bool gutter) const;
   void MakeMatchVisible();
   void RunCaretMove(TKeyCommand move, bool block);
   void RunEditCommand(const TKeyData& binding);

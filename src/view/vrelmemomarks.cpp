@@ -1,5 +1,6 @@
 // The editing view's background marks: stretches of lines (a tag and its partner, a tag that
 // pairs with nothing) painted on a tint of the background.
+#include <QPainter>
 #include <algorithm>
 
 #include "engine/tabstops.h"
@@ -32,6 +33,36 @@ void TCustomVrelMemo::SetBackgroundMarks(std::vector<TBackgroundMark> marks) {
   if (marks == marks_) return;
   marks_ = std::move(marks);
   viewport()->update();
+}
+
+void TCustomVrelMemo::SetLineMarks(std::vector<TLineMark> marks) {
+  if (marks == lineMarks_) return;
+  lineMarks_ = std::move(marks);
+  viewport()->update();
+}
+
+const TLineMark* TCustomVrelMemo::LineMarkAt(int y) const {
+  auto it = std::lower_bound(lineMarks_.begin(), lineMarks_.end(), y,
+                             [](const TLineMark& mark, int line) { return mark.Line < line; });
+  return it != lineMarks_.end() && it->Line == y ? &*it : nullptr;
+}
+
+void TCustomVrelMemo::PaintLineMark(QPainter& painter, const TLineMark& mark, int top,
+                                    bool gutter) const {
+  const QColor color =
+      mark.Kind == TLineMarkKind::Error ? QColor(220, 40, 40) : QColor(230, 160, 20);
+  painter.save();
+  if (gutter) {
+    // A dot at the gutter's right, clear of the bookmark tab and the line's pictures.
+    const int size = std::max(4, lineHeight_ / 2);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRect(gutterWidth_ - size - 5, top + (lineHeight_ - size) / 2, size, size));
+  } else {
+    painter.fillRect(0, top, 3, lineHeight_, color);
+  }
+  painter.restore();
 }
 
 QColor TCustomVrelMemo::MarkColor(TBackgroundMarkKind kind, QColor under) const {

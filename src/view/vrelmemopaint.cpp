@@ -433,6 +433,8 @@ void TCustomVrelMemo::PaintGutter(QPainter& painter, const std::vector<TScreenRo
         painter.drawText(box, Qt::AlignCenter, QString::number(mark % 10));
       }
     }
+    if (const TLineMark* mark = lineMarks_.empty() ? nullptr : LineMarkAt(y))
+      PaintLineMark(painter, *mark, top, gutter);
   }
 }
 

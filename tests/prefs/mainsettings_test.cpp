@@ -37,6 +37,7 @@ TMainSettings EveryValueChanged() {
   s.PrimaryBrowser = 3;
   s.TaskbarCaptionType = 2;
   s.ProgramCaptionType = 3;
+  s.CheckAccessibilityLevel = 2;
   return s;
 }
 
@@ -106,6 +107,8 @@ TEST(MainSettings, TheTableHoldsEveryStoredNameOnce) {
                                     "KeepTabsAndTrailingBlanks",
                                     "CloseTagsAsTyped",
                                     "MarkMatchingTags",
+                                    "CheckRulesOff",
+                                    "CheckAccessibilityLevel",
                                     "Gutter",
                                     "LineNumbers"};
   for (int i = 1; i <= 16; ++i) {
@@ -195,6 +198,21 @@ TEST(MainSettings, ThePreferencesWriteTheirOwnKeysOnly) {
   EXPECT_TRUE(written.count("SmartMenuItems"));
   EXPECT_FALSE(written.count("Height"));
   EXPECT_FALSE(written.count("CustomColorName1"));
+}
+
+}  // namespace
+}  // namespace quorel
+
+namespace quorel {
+namespace {
+
+TEST(MainSettings, TheCheckRulesSwitchedOffReadBack) {
+  EXPECT_EQ(ParseRulesOff("  img-alt\tUNKNOWN_ELEMENT  img-alt \n"),
+            (std::set<std::string>{"UNKNOWN_ELEMENT", "img-alt"}));
+  EXPECT_EQ(FormatRulesOff({"b", "a"}), "a b");
+  EXPECT_EQ(ParseRulesOff(FormatRulesOff({"x", "y-z"})), (std::set<std::string>{"x", "y-z"}));
+  EXPECT_EQ(ParseRulesOff(""), std::set<std::string>{});
+  EXPECT_EQ(FormatRulesOff({}), "");
 }
 
 }  // namespace

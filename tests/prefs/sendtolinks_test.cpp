@@ -165,14 +165,17 @@ TEST(PreferenceValues, EmptyBrowserNamesAndPathsAreNotWrittenEverythingElseIs) {
   values.SpecifiedFolder = "";
   WritePreferenceSettings(settings, values);
   EXPECT_EQ(settings.Written,
-            (std::vector<std::string>{
-                "PrimaryBrowser",     "SecondBrowser",        "SecondLocation",
-                "FourthLocation",     "DisableWarning",       "AutoSave",
-                "LastFolder",         "SpecifiedFolder",      "FileNameSpaces",
-                "SpaceReplacement",   "PictureFileAddresses", "TaskbarCaptionType",
-                "ProgramCaptionType", "HistoryEnabled",       "HistoryListNo",
-                "SmartMenuEnabled",   "SmartMenuItems",       "KeepTabsAndTrailingBlanks",
-                "CloseTagsAsTyped",   "MarkMatchingTags"}));
+            (std::vector<std::string>{"PrimaryBrowser",       "SecondBrowser",
+                                      "SecondLocation",       "FourthLocation",
+                                      "DisableWarning",       "AutoSave",
+                                      "LastFolder",           "SpecifiedFolder",
+                                      "FileNameSpaces",       "SpaceReplacement",
+                                      "PictureFileAddresses", "TaskbarCaptionType",
+                                      "ProgramCaptionType",   "HistoryEnabled",
+                                      "HistoryListNo",        "SmartMenuEnabled",
+                                      "SmartMenuItems",       "KeepTabsAndTrailingBlanks",
+                                      "CloseTagsAsTyped",     "MarkMatchingTags",
+                                      "CheckRulesOff",        "CheckAccessibilityLevel"}));
   EXPECT_EQ(settings.ReadString("ThirdBrowser"), "Kept");
   EXPECT_EQ(settings.ReadString("SpecifiedFolder"), "");
   EXPECT_EQ(settings.ReadInteger("PrimaryBrowser"), 2);

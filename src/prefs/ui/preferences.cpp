@@ -48,6 +48,7 @@ TPreferences::TPreferences(const platform::TServices& services, QWidget* parent)
   schemeBox->setContentsMargins(0, 0, 0, 0);
   PageControl1->addTab(TabSheet4, tr("Highlighting"));
   PageControl1->addTab(CreateFilenamesPage(), tr("Filenames"));
+  PageControl1->addTab(CreateCheckPage(), tr("Document Check"));
 
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
   BitBtn1->setDefault(true);
@@ -189,6 +190,58 @@ QGroupBox* TPreferences::CaptionGroup(const QString& title, std::array<QRadioBut
   return group;
 }
 
+QWidget* TPreferences::CreateCheckPage() {
+  auto* page = new QWidget;
+  auto* rulesLabel = new QLabel(tr("&Report these problems:"), page);
+  CheckRuleList = new QListWidget(page);
+  CheckRuleList->setAccessibleName(tr("Report these problems"));
+  rulesLabel->setBuddy(CheckRuleList);
+  auto* levelLabel =
+      new QLabel(tr("&Accessibility checks of the markup checker (0 none, 3 all):"), page);
+  AccessLevelEdit = new QSpinBox(page);
+  AccessLevelEdit->setRange(0, 3);
+  AccessLevelEdit->setAccessibleName(tr("Accessibility checks"));
+  levelLabel->setBuddy(AccessLevelEdit);
+  auto* level = new QHBoxLayout;
+  level->addWidget(levelLabel);
+  level->addWidget(AccessLevelEdit);
+  level->addStretch();
+  auto* box = new QVBoxLayout(page);
+  box->addWidget(rulesLabel);
+  box->addWidget(CheckRuleList, 1);
+  box->addLayout(level);
+  return page;
+}
+
+void TPreferences::ShowCheckRules(const std::string& rulesOff) {
+  const std::set<std::string> off = ParseRulesOff(rulesOff);
+  CheckRuleList->clear();
+  std::set<std::string> listed;
+  auto add = [&](const std::string& key, const QString& description) {
+    auto* item = new QListWidgetItem(
+        description.isEmpty() ? Q(key) : QString("%1 \u2014 %2").arg(Q(key), description),
+        CheckRuleList);
+    item->setData(Qt::UserRole, Q(key));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(off.count(key) ? Qt::Unchecked : Qt::Checked);
+    listed.insert(key);
+  };
+  for (const TCheckRuleItem& rule : CheckRules) add(rule.Key, rule.Description);
+  // A rule switched off that the list does not know stays switched off, and can be switched on.
+  for (const std::string& key : off)
+    if (!listed.count(key)) add(key, {});
+}
+
+std::string TPreferences::CheckRulesOff() const {
+  std::set<std::string> off;
+  for (int i = 0; i < CheckRuleList->count(); ++i) {
+    const QListWidgetItem* item = CheckRuleList->item(i);
+    if (item->checkState() != Qt::Checked)
+      off.insert(platform::QStringToText(item->data(Qt::UserRole).toString()));
+  }
+  return FormatRulesOff(off);
+}
+
 QWidget* TPreferences::CreateFilenamesPage() {
   auto* page = new QWidget;
   auto* links = new QGroupBox(tr("Hyperlinks"), page);
@@ -313,6 +366,8 @@ void TPreferences::FormShow() {
   KeepLayoutCheck->setChecked(v.KeepFileLayout);
   CloseTagsCheck->setChecked(v.CloseTagsAsTyped);
   MarkTagsCheck->setChecked(v.MarkMatchingTags);
+  ShowCheckRules(v.CheckRulesOff);
+  AccessLevelEdit->setValue(v.CheckAccessibilityLevel);
   Edit5->setValue(v.SmartMenuItems);
   // The toggled signals do not fire for a state that did not change.
   FolderRadioClick();
@@ -477,6 +532,8 @@ TMainSettings TPreferences::Values() const {
   v.KeepFileLayout = KeepLayoutCheck->isChecked();
   v.CloseTagsAsTyped = CloseTagsCheck->isChecked();
   v.MarkMatchingTags = MarkTagsCheck->isChecked();
+  v.CheckRulesOff = CheckRulesOff();
+  v.CheckAccessibilityLevel = AccessLevelEdit->value();
   v.SmartMenuItems = Edit5->value();
   return v;
 }

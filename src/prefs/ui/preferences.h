@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services.h"
 #include "prefs/mainsettings.h"
@@ -33,6 +35,13 @@ enum TPreferencesPage {
   ppFolders,
   ppHighlighting,
   ppFilenames,
+  ppDocumentCheck,
+};
+
+// A rule of the document check as the Document Check page lists it.
+struct TCheckRuleItem {
+  std::string Key;
+  QString Description;
 };
 
 class TPreferences : public QDialog {
@@ -48,6 +57,8 @@ class TPreferences : public QDialog {
   std::function<void(const TMainSettings&)> OnApplyValues;
   // Gives the newly made scheme editor the scheme in use.
   std::function<void(TSyntaxEdForm&)> OnEditScheme;
+  // The document check's rules, listed on the Document Check page (set before the first showing).
+  std::vector<TCheckRuleItem> CheckRules;
   // The running program, which the Send To link starts.
   std::string ProgramPath() const;
 
@@ -112,6 +123,10 @@ class TPreferences : public QDialog {
   QCheckBox* CloseTagsCheck;   // "Close tags as they are typed"
   QCheckBox* MarkTagsCheck;    // "Mark matching tags"
   QLabel* SmartMenuLabel;
+  // Document Check: a box for each rule, checked while it is reported, and the markup checker's
+  // accessibility level.
+  QListWidget* CheckRuleList;
+  QSpinBox* AccessLevelEdit;
   QSpinBox* Edit5;       // with UpDown2
   QPushButton* BitBtn1;  // OK
   QPushButton* BitBtn2;  // Cancel
@@ -121,6 +136,10 @@ class TPreferences : public QDialog {
   QWidget* CreateBrowserPage();
   QWidget* CreateFoldersPage();
   QWidget* CreateFilenamesPage();
+  QWidget* CreateCheckPage();
+  // Lists the rules with their boxes checked as `rulesOff` says.
+  void ShowCheckRules(const std::string& rulesOff);
+  std::string CheckRulesOff() const;
   QGroupBox* CaptionGroup(const QString& title, std::array<QRadioButton*, 3>& radios);
   // Shows browser row `row` as added: its boxes, its radio button and the next row's "Add".
   void ShowBrowserRow(int row);

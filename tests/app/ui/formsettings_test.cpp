@@ -170,6 +170,7 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
                                                       {"TaskbarCaptionType", 2},
                                                       {"ProgramCaptionType", 3},
                                                       {"SmartMenuItems", 25},
+                                                      {"CheckAccessibilityLevel", 2},
                                                       {"ItemsHeight", 250},
                                                       {"ItemsOrigHeight", 260},
                                                       {"ItemsWidth", 190},
@@ -197,7 +198,7 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
       {"ThirdBrowser", "Three"},           {"FourthBrowser", "Four"},
       {"SecondLocation", "/b/2"},          {"ThirdLocation", "/b/3"},
       {"FourthLocation", "/b/4"},          {"SpaceReplacement", "_"},
-      {"SpecifiedFolder", "/some/where/"}};
+      {"SpecifiedFolder", "/some/where/"}, {"CheckRulesOff", "UNKNOWN_ELEMENT img-alt"}};
   for (auto [name, value] : strings) settings.WriteString(name, value);
   platform::TMemorySettings stored = settings;
 

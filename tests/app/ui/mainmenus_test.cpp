@@ -63,6 +63,7 @@ TEST_F(MainMenus, TheMenuBarAndTheEditMenuInOrder) {
                                                              "Select E&lement",
                                                              "Select Element Co&ntents",
                                                              "Wrap in Ta&g...",
+                                                             "Chec&k Document",
                                                              "-",
                                                              "&Wrap",
                                                              "&Program Font Size",

@@ -105,6 +105,8 @@ class TMainWindowDriver {
   TRecoveryCommands& Journals() const { return *form->Recovery; }
   // The HTML elements at the caret: its marks, its commands and its idle work.
   TTagStructure& Tags() const { return *form->Tags; }
+  // The document check: its commands, the Problems window and the status bar's counts.
+  TCheckCommands& Checking() const { return *form->Check; }
   TAboutForm1& About() const { return form->AboutForm(); }
   TPreferences& Preferences() const { return *form->Preferences; }
   // The settings the preferences dialog would show now.
