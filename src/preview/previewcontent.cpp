@@ -114,16 +114,9 @@ const QByteArray& LiveScript() {
   return script;
 }
 
-QByteArray WithLiveScript(const QByteArray& page) {
-  const QByteArray& script = LiveScript();
-  qsizetype at = LastBodyEnd(page);
-  if (at < 0) at = page.size();
-  QByteArray result;
-  result.reserve(page.size() + script.size());
-  result.append(page.constData(), at);
-  result.append(script);
-  result.append(page.constData() + at, page.size() - at);
-  return result;
+qsizetype LiveScriptPlace(const QByteArray& page) {
+  const qsizetype at = LastBodyEnd(page);
+  return at < 0 ? page.size() : at;
 }
 
 }  // namespace quorel::preview

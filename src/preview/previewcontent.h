@@ -22,8 +22,8 @@ bool IsTextType(const QByteArray& contentType);
 // a Windows-1252 page and an XHTML one alike.
 const QByteArray& LiveScript();
 
-// `page` with the live script placed before its last "</body>" (any case), or at its end when it
-// has none.
-QByteArray WithLiveScript(const QByteArray& page);
+// Where the live script goes in `page`: before its last "</body>" (any case), or at its end
+// when it has none.
+qsizetype LiveScriptPlace(const QByteArray& page);
 
 }  // namespace quorel::preview

@@ -14,6 +14,7 @@
 
 #include "preview/previewcontent.h"
 #include "preview/previewpath.h"
+#include "preview/previewstream.h"
 
 namespace quorel::preview {
 
@@ -61,20 +62,25 @@ namespace {
 // Every answer: the browser keeps no copy (the text changes under it), guesses no other type,
 // and sends the tokened address to no site a page links to.
 void WriteAnswer(QHttpServerResponder& responder, const QHttpServerRequest& request, TStatus status,
-                 const QByteArray& type, const QByteArray& body,
+                 const QByteArray& type, const TBody& body,
                  std::initializer_list<std::pair<QByteArray, QByteArray>> extra = {}) {
   responder.writeStatusLine(status);
   responder.writeHeader("Content-Type", type);
-  responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+  responder.writeHeader("Content-Length", QByteArray::number(BodySize(body)));
   responder.writeHeader("Cache-Control", "no-store");
   responder.writeHeader("X-Content-Type-Options", "nosniff");
   responder.writeHeader("Referrer-Policy", "no-referrer");
   for (const auto& [name, value] : extra) responder.writeHeader(name, value);
-  // A HEAD answer has the headers of the GET answer and no body.
-  if (request.method() == QHttpServerRequest::Method::Head)
-    responder.writeBody("", 0);
-  else
-    responder.writeBody(body);
+  // Ends the headers. A HEAD answer has the headers of the GET answer and no body.
+  responder.writeBody("", 0);
+  if (request.method() != QHttpServerRequest::Method::Head) SendBody(responder.socket(), body);
+}
+
+// A page with the live script in its place, sharing the page's bytes.
+TBody PageBody(const QByteArray& page) {
+  const qsizetype at = LiveScriptPlace(page);
+  return {TPiece{page, 0, at}, TPiece{LiveScript(), 0, LiveScript().size()},
+          TPiece{page, at, page.size() - at}};
 }
 
 QByteArray ReasonText(TStatus status) {
@@ -155,7 +161,7 @@ bool TPreviewHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   // A push channel is let through by answering true without writing anything: the WebSocket
   // server then completes the handshake. Refused ones go to missingHandler.
   if (IsWebSocketUpgrade(request)) return PushChannelAllowed(request);
-  if (socket->bytesToWrite() > kMaxUnsentBytes) {
+  if (IsSending(socket) || socket->bytesToWrite() > kMaxUnsentBytes) {
     socket->abort();
     return true;
   }
@@ -165,14 +171,15 @@ bool TPreviewHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
 
 void TPreviewHttp::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
   QHttpServerResponder responder = makeResponder(request, socket);
-  WriteAnswer(responder, request, TStatus::NotFound, "text/plain", ReasonText(TStatus::NotFound));
+  WriteAnswer(responder, request, TStatus::NotFound, "text/plain",
+              WholeBody(ReasonText(TStatus::NotFound)));
 }
 
 void TPreviewHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket) {
   QHttpServerResponder responder = makeResponder(request, socket);
   auto refuse = [&](TStatus status,
                     std::initializer_list<std::pair<QByteArray, QByteArray>> extra = {}) {
-    WriteAnswer(responder, request, status, "text/plain", ReasonText(status), extra);
+    WriteAnswer(responder, request, status, "text/plain", WholeBody(ReasonText(status)), extra);
   };
   if (!HostAllowed(request)) return refuse(TStatus::MisdirectedRequest);
   const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();
@@ -192,7 +199,7 @@ void TPreviewHttp::AnswerDocument(const QHttpServerRequest& request,
   QByteArray type = ContentTypeFor(site_.DocumentName);
   if (!text.Charset.isEmpty() && IsTextType(type)) type += "; charset=" + text.Charset;
   WriteAnswer(responder, request, TStatus::Ok, type,
-              IsHtmlPage(site_.DocumentName) ? WithLiveScript(text.Bytes) : text.Bytes);
+              IsHtmlPage(site_.DocumentName) ? PageBody(text.Bytes) : WholeBody(text.Bytes));
 }
 
 void TPreviewHttp::AnswerFile(const QHttpServerRequest& request, QHttpServerResponder& responder,
@@ -200,16 +207,17 @@ void TPreviewHttp::AnswerFile(const QHttpServerRequest& request, QHttpServerResp
   QFile file(path);
   if (file.size() > kMaxFileBytes) {
     WriteAnswer(responder, request, TStatus::PayloadTooLarge, "text/plain",
-                ReasonText(TStatus::PayloadTooLarge));
+                WholeBody(ReasonText(TStatus::PayloadTooLarge)));
     return;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    WriteAnswer(responder, request, TStatus::NotFound, "text/plain", ReasonText(TStatus::NotFound));
+    WriteAnswer(responder, request, TStatus::NotFound, "text/plain",
+                WholeBody(ReasonText(TStatus::NotFound)));
     return;
   }
-  QByteArray bytes = file.readAll();
-  if (IsHtmlPage(path)) bytes = WithLiveScript(bytes);
-  WriteAnswer(responder, request, TStatus::Ok, ContentTypeFor(path), bytes);
+  const QByteArray bytes = file.readAll();
+  WriteAnswer(responder, request, TStatus::Ok, ContentTypeFor(path),
+              IsHtmlPage(path) ? PageBody(bytes) : WholeBody(bytes));
   if (site_.OnFileServed) site_.OnFileServed(path);
 }
 

@@ -36,8 +36,9 @@ class TPreviewHttp final : public QAbstractHttpServer {
   // A request's line and headers must fit here; a request that does not stalls on its own
   // connection instead of filling memory.
   static constexpr qint64 kMaxRequestBytes = 64 * 1024;
-  // A connection whose earlier answers still wait to go out beyond this when it asks again is
-  // dropped: a client that asks without reading would otherwise queue page after page.
+  // A connection that asks again while its last large answer is still being sent, or while its
+  // earlier answers still wait to go out beyond this, is dropped: a client that asks without
+  // reading would otherwise queue page after page.
   static constexpr qint64 kMaxUnsentBytes = 8 * 1024 * 1024;
   // Files larger than this are not read into memory to be sent.
   static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;

@@ -6,33 +6,21 @@
 namespace quorel::preview {
 namespace {
 
-// The page with the script taken out again, and where it was.
-std::pair<QByteArray, qsizetype> WithoutScript(const QByteArray& served) {
-  const qsizetype at = served.indexOf(LiveScript());
-  if (at < 0) return {served, -1};
-  QByteArray page = served;
-  page.remove(at, LiveScript().size());
-  return {page, at};
-}
-
 TEST(LiveScript, GoesBeforeTheLastBodyEndTagInAnyCase) {
   const QByteArray page = "<html><body><p>a</p></BODY >\n</html>\n";
-  const auto [restored, at] = WithoutScript(WithLiveScript(page));
-  EXPECT_EQ(restored, page);
-  EXPECT_EQ(at, page.indexOf("</BODY"));
-
+  EXPECT_EQ(LiveScriptPlace(page), page.indexOf("</BODY"));
+  const QByteArray tabbed = "<body>a</body\t>";
+  EXPECT_EQ(LiveScriptPlace(tabbed), tabbed.indexOf("</body"));
   // A body end tag quoted earlier in the page does not count; the last one does.
   const QByteArray twice = "<body><pre>&lt;/body&gt; </body></pre></body></html>";
-  const auto [restored2, at2] = WithoutScript(WithLiveScript(twice));
-  EXPECT_EQ(restored2, twice);
-  EXPECT_EQ(at2, twice.lastIndexOf("</body>"));
+  EXPECT_EQ(LiveScriptPlace(twice), twice.lastIndexOf("</body>"));
 }
 
 TEST(LiveScript, GoesAtTheEndOfAPageWithoutBodyEndTag) {
-  for (const QByteArray& page : {QByteArray("<p>no end tags"), QByteArray("<bodyx></bodyx>"),
-                                 QByteArray(""), QByteArray("</body")}) {
-    const QByteArray served = WithLiveScript(page);
-    EXPECT_EQ(served, page + LiveScript()) << page.constData();
+  for (const QByteArray& page :
+       {QByteArray("<p>no end tags"), QByteArray("<bodyx></bodyx>"), QByteArray(""),
+        QByteArray("</body"), QByteArray("</body></html>").mid(1), QByteArray("<</bod>")}) {
+    EXPECT_EQ(LiveScriptPlace(page), page.size()) << page.constData();
   }
 }
 

@@ -1,6 +1,7 @@
 // The preview server over real sockets: who gets an answer, what it holds, and the server's
 // start and stop.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,23 @@ TEST_F(PreviewSite, FilesGoOutWithTheirContentTypesAndUnchanged) {
   const test::TAnswer page = Get(Path("other.htm"));
   EXPECT_EQ(page.Headers.value("content-type"), "text/html");
   EXPECT_EQ(page.Body, "<body>other" + LiveScript() + "</body>");
+}
+
+TEST_F(PreviewSite, LargeFilesArriveWholeAndInOrder) {
+  // Bytes that differ from slice to slice, so a slice sent twice or out of order shows.
+  QByteArray bytes;
+  for (quint32 i = 0; bytes.size() < 3 * 1024 * 1024 + 17; ++i)
+    bytes.append(reinterpret_cast<const char*>(&i), sizeof(i));
+  test::WriteBytes(dir.File("site/movie.mp4"), bytes.toStdString());
+  const test::TAnswer movie = Get(Path("movie.mp4"));
+  EXPECT_EQ(movie.Headers.value("content-type"), "video/mp4");
+  EXPECT_TRUE(movie.Body == bytes);
+
+  const QByteArray page = "<html><body>" + bytes.toHex() + "</body></html>";
+  test::WriteBytes(dir.File("site/long.html"), page.toStdString());
+  const test::TAnswer answer = Get(Path("long.html"));
+  EXPECT_EQ(answer.Headers.value("content-length").toLongLong(), page.size() + LiveScript().size());
+  EXPECT_TRUE(answer.Body == "<html><body>" + bytes.toHex() + LiveScript() + "</body></html>");
 }
 
 TEST_F(PreviewSite, TheDocumentComesFromTheTextNotTheDisk) {
@@ -298,11 +316,17 @@ TEST_F(PreviewSite, APageOfTwentyMegabytesIsServedWhole) {
     longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1000);
     sinceTick.restart();
   });
+  // A plain event loop, not a test's wait, which sleeps between its turns.
+  QEventLoop loop;
+  QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
+    if (done) loop.quit();
+  });
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
   QElapsedTimer whole;
   whole.start();
   sinceTick.start();
   ticker.start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 60000));
+  loop.exec();
   ticker.stop();
   const qint64 wholeMs = whole.elapsed();
   client.join();
