@@ -183,7 +183,7 @@ void TPreviewHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket)
   };
   if (!HostAllowed(request)) return refuse(TStatus::MisdirectedRequest);
   const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();
-  const TServedPath served = ResolveServedPath(path, site_.Token, site_.Folder, site_.DocumentName);
+  const TServedPath served = ResolveServedPath(path, site_.Token, site_.Folder, site_.DocumentPath);
   // Without the token nothing is told, not even which methods there are.
   if (served.Kind == TServedPath::TKind::Refused) return refuse(TStatus::NotFound);
   const auto method = request.method();
@@ -196,10 +196,10 @@ void TPreviewHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket)
 void TPreviewHttp::AnswerDocument(const QHttpServerRequest& request,
                                   QHttpServerResponder& responder) {
   const TPreviewText text = site_.Document ? site_.Document() : TPreviewText{};
-  QByteArray type = ContentTypeFor(site_.DocumentName);
+  QByteArray type = ContentTypeFor(site_.DocumentPath.back());
   if (!text.Charset.isEmpty() && IsTextType(type)) type += "; charset=" + text.Charset;
   WriteAnswer(responder, request, TStatus::Ok, type,
-              IsHtmlPage(site_.DocumentName) ? PageBody(text.Bytes) : WholeBody(text.Bytes));
+              IsHtmlPage(site_.DocumentPath.back()) ? PageBody(text.Bytes) : WholeBody(text.Bytes));
 }
 
 void TPreviewHttp::AnswerFile(const QHttpServerRequest& request, QHttpServerResponder& responder,

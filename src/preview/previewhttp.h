@@ -5,6 +5,7 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QHttpServerResponder;
@@ -20,9 +21,9 @@ struct TPreviewText {
 
 // What the HTTP side serves: filled in by the server before listening, read on every request.
 struct TPreviewSite {
-  QString Folder;        // canonical, without a trailing slash
-  QString DocumentName;  // a plain file name in Folder
-  QByteArray Token;      // the first segment of every path
+  QString Folder;            // canonical, without a trailing slash
+  QStringList DocumentPath;  // the document's path in Folder, one name a segment
+  QByteArray Token;          // the first segment of every path
   quint16 Port = 0;
   std::function<TPreviewText()> Document;
   // Told of every file sent from the disk, so that its changes can be watched.

@@ -47,11 +47,11 @@ bool SameToken(const QByteArray& a, const QByteArray& b) {
 }
 
 TServedPath ResolveServedPath(const QByteArray& encodedPath, const QByteArray& token,
-                              const QString& folder, const QString& documentName) {
+                              const QString& folder, const QStringList& documentPath) {
   const std::optional<QStringList> segments = DecodedSegments(encodedPath);
   if (!segments || segments->size() < 2 || !SameToken(segments->front().toUtf8(), token)) return {};
   const QStringList names = segments->mid(1);
-  if (names.size() == 1 && names.front() == documentName) return {TServedPath::TKind::Document, {}};
+  if (names == documentPath) return {TServedPath::TKind::Document, {}};
   for (const QString& name : names) {
     if (name.startsWith('.')) return {};
   }

@@ -25,11 +25,11 @@ std::optional<QStringList> DecodedSegments(const QByteArray& encodedPath);
 bool SameToken(const QByteArray& a, const QByteArray& b);
 
 // Resolves `encodedPath` (the request's path as sent, "/TOKEN/name...") against the canonical
-// `folder`. The first segment must be `token`. A single segment equal to `documentName` is the
-// document whatever the disk holds; anything else must be an existing file whose canonical
+// `folder`. The first segment must be `token`. The segments after it equal to `documentPath` are
+// the document whatever the disk holds; anything else must be an existing file whose canonical
 // path (symbolic links followed) stays inside `folder`. Names starting with "." (hidden files
 // and folders) and folders themselves are refused.
 TServedPath ResolveServedPath(const QByteArray& encodedPath, const QByteArray& token,
-                              const QString& folder, const QString& documentName);
+                              const QString& folder, const QStringList& documentPath);
 
 }  // namespace quorel::preview

@@ -9,6 +9,9 @@
 #include <QWebSocket>
 #include <algorithm>
 #include <array>
+#include <optional>
+
+#include "preview/previewpath.h"
 
 namespace quorel::preview {
 
@@ -25,9 +28,11 @@ QByteArray NewToken() {
   return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
-bool IsPlainFileName(const QString& name) {
-  return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-         !name.contains('\\') && !name.contains(QChar(0));
+// The path's names percent-encoded, as they stand in an address.
+QByteArray EncodedPath(const QStringList& names) {
+  QByteArrayList encoded;
+  for (const QString& name : names) encoded.append(QUrl::toPercentEncoding(name));
+  return encoded.join('/');
 }
 
 }  // namespace
@@ -55,12 +60,15 @@ void TPreviewServer::SetDocumentProvider(std::function<TPreviewText()> provider)
   site_.Document = std::move(provider);
 }
 
-bool TPreviewServer::Start(const QString& folder, const QString& documentFileName) {
+bool TPreviewServer::Start(const QString& folder, const QString& documentPath) {
   Stop();
   const QFileInfo info(folder);
-  if (!info.isDir() || !IsPlainFileName(documentFileName)) return false;
+  // The path passes the same checks as a request's path.
+  const std::optional<QStringList> names =
+      DecodedSegments('/' + EncodedPath(documentPath.split('/')));
+  if (!info.isDir() || !names) return false;
   site_.Folder = info.canonicalFilePath();
-  site_.DocumentName = documentFileName;
+  site_.DocumentPath = *names;
   site_.Token = NewToken();
   http_ = std::make_unique<TPreviewHttp>(site_);
   site_.Port = http_->Listen();
@@ -98,8 +106,7 @@ QString TPreviewServer::Address() const {
   if (!http_) return {};
   return QStringLiteral("http://127.0.0.1:%1/%2/%3")
       .arg(site_.Port)
-      .arg(QString::fromLatin1(site_.Token),
-           QString::fromLatin1(QUrl::toPercentEncoding(site_.DocumentName)));
+      .arg(QString::fromLatin1(site_.Token), QString::fromLatin1(EncodedPath(site_.DocumentPath)));
 }
 
 quint16 TPreviewServer::Port() const { return site_.Port; }

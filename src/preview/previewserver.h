@@ -2,7 +2,7 @@
 // document itself from the editor's text (saved or not), and tells every open page when to show
 // the text again.
 //
-// Use: SetDocumentProvider(...), Start(folder, name), open Address() in a browser; call
+// Use: SetDocumentProvider(...), Start(folder, document), open Address() in a browser; call
 // NotifyChanged() when the text has changed; Stop() or destroy the server when done. Files the
 // pages fetch from the folder are watched, and their changes are pushed as well.
 //
@@ -47,15 +47,16 @@ class TPreviewServer final : public QObject {
   // server; it must not stop the server. Without one the document is served empty.
   void SetDocumentProvider(std::function<TPreviewText()> provider);
 
-  // Serves `folder` with the document `documentFileName` (a plain file name in it, which need
-  // not exist on disk yet). Stops a running server first; every start has a new token and port.
-  // False when the folder is missing, the name is not a plain file name or no port was free.
-  bool Start(const QString& folder, const QString& documentFileName);
+  // Serves `folder` with the document at `documentPath` in it: its file name, or a path below it
+  // ("pages/about.html") when the folder is the site's root, so that links up to the root work.
+  // The document need not exist on disk yet. Stops a running server first; every start has a new
+  // token and port. False when the folder is missing, the path leads out of it or no port was free.
+  bool Start(const QString& folder, const QString& documentPath);
   // Closes the listening socket and every connection; Address() is empty afterwards.
   void Stop();
   bool IsRunning() const;
 
-  // http://127.0.0.1:PORT/TOKEN/<document name>, or empty when stopped.
+  // http://127.0.0.1:PORT/TOKEN/<document path>, or empty when stopped.
   QString Address() const;
   quint16 Port() const;
 

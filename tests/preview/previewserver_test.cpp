@@ -32,13 +32,25 @@ TEST_F(PreviewSite, AddressNamesTheDocumentUnderARandomToken) {
   EXPECT_EQ(Get(server.Address().mid(server.Address().indexOf('/', 7)).toLatin1()).Status, 200);
 }
 
-TEST_F(PreviewSite, StartRefusesAMissingFolderOrAName) {
+TEST_F(PreviewSite, StartRefusesAMissingFolderOrADocumentOutsideIt) {
   EXPECT_FALSE(server.Start(QString::fromStdString(dir.File("missing")), "index.html"));
   EXPECT_FALSE(server.IsRunning());
   EXPECT_TRUE(server.Address().isEmpty());
-  for (const char* name : {"", ".", "..", "sub/index.html", "..\\index.html"})
-    EXPECT_FALSE(server.Start(site, name)) << name;
+  for (const char* path : {"", ".", "..", "../index.html", "sub/../../index.html", "..\\index.html",
+                           "/index.html", "sub//index.html", "sub/"})
+    EXPECT_FALSE(server.Start(site, path)) << path;
   EXPECT_TRUE(server.Start(site, "index.html"));
+}
+
+TEST_F(PreviewSite, ADocumentBelowTheSitesRootIsServedFromTheText) {
+  test::WriteBytes(dir.File("site/page.html"), "<body>SAVED root page</body>");
+  ASSERT_TRUE(server.Start(site, "sub/page.html"));
+  EXPECT_TRUE(server.Address().endsWith(Token() + "/sub/page.html"));
+  EXPECT_EQ(Get(Path("sub/page.html")).Body,
+            "<html><body><p>first</p>" + LiveScript() + "</body></html>");
+  // Its links up to the root reach the root's files, and a file of the same name there is not it.
+  EXPECT_EQ(Get(Path("page.html")).Body, "<body>SAVED root page" + LiveScript() + "</body>");
+  EXPECT_EQ(Get(Path("sub/inner.txt")).Body, "inner text");
 }
 
 TEST_F(PreviewSite, EveryRequestNeedsTheToken) {
