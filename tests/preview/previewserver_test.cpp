@@ -273,13 +273,29 @@ TEST_F(PreviewSite, StopClosesTheListeningSocketAndEveryConnection) {
 
 TEST_F(PreviewSite, GoingAwayClosesEverything) {
   quint16 port = 0;
+  QTcpSocket idle, channel;
   {
     TPreviewServer other;
     ASSERT_TRUE(other.Start(site, "index.html"));
     port = other.Port();
-    EXPECT_FALSE(test::ConnectionRefused(port));
+    idle.connectToHost(QHostAddress::LocalHost, port);
+    channel.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(idle.waitForConnected(5000) && channel.waitForConnected(5000));
+    const QByteArray token = other.Address().section('/', 3, 3).toLatin1();
+    channel.write(
+        "GET /" + token + "/index.html HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.PushChannelCount() == 1; }, 5000));
+    EXPECT_EQ(other.ConnectionCount(), 2);
   }
   EXPECT_TRUE(test::ConnectionRefused(port));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return idle.state() == QAbstractSocket::UnconnectedState &&
+               channel.state() == QAbstractSocket::UnconnectedState;
+      },
+      5000));
 }
 
 TEST_F(PreviewSite, AClientAskingWithoutReadingIsDropped) {

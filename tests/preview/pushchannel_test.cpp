@@ -91,6 +91,19 @@ TEST_F(PushChannel, AClosedPageLeavesNothingOpen) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.ConnectionCount() == 0; }, 5000));
 }
 
+TEST_F(PushChannel, StopClosesTheChannels) {
+  TPage page(ChannelUrl());
+  ASSERT_TRUE(page.Opened());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.PushChannelCount() == 1; }, 5000));
+  server.Stop();
+  EXPECT_EQ(server.PushChannelCount(), 0);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return page.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+  server.NotifyChanged();  // with nobody to tell
+  QTest::qWait(50);
+  EXPECT_TRUE(page.notices.isEmpty());
+}
+
 TEST_F(PushChannel, TheOldestChannelGoesBeyondTheCap) {
   std::vector<std::unique_ptr<TPage>> pages;
   for (size_t i = 0; i <= TPreviewServer::kMaxPushChannels; ++i) {
