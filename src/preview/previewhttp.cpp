@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <QWebSocket>
+#include <exception>
 #include <utility>
 
 #include "preview/previewcontent.h"
@@ -93,9 +94,22 @@ QByteArray ReasonText(TStatus status) {
       return "Misdirected Request\n";
     case TStatus::PayloadTooLarge:
       return "Too Large\n";
+    case TStatus::InternalServerError:
+      return "The editor could not give the text\n";
     default:
       return "Error\n";
   }
+}
+
+// A charset name goes into a header: letters, digits and "-._:" only, so nothing else can.
+bool IsCharsetName(const QByteArray& name) {
+  if (name.isEmpty() || name.size() > 40) return false;
+  for (char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == ':';
+    if (!plain) return false;
+  }
+  return true;
 }
 
 bool IsWebSocketUpgrade(const QHttpServerRequest& request) {
@@ -195,9 +209,17 @@ void TPreviewHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket)
 
 void TPreviewHttp::AnswerDocument(const QHttpServerRequest& request,
                                   QHttpServerResponder& responder) {
-  const TPreviewText text = site_.Document ? site_.Document() : TPreviewText{};
+  TPreviewText text;
+  try {
+    if (site_.Document) text = site_.Document();
+  } catch (const std::exception&) {
+    // The editor could not give its text; the browser hears so and the server carries on.
+    WriteAnswer(responder, request, TStatus::InternalServerError, "text/plain",
+                WholeBody(ReasonText(TStatus::InternalServerError)));
+    return;
+  }
   QByteArray type = ContentTypeFor(site_.DocumentPath.back());
-  if (!text.Charset.isEmpty() && IsTextType(type)) type += "; charset=" + text.Charset;
+  if (IsCharsetName(text.Charset) && IsTextType(type)) type += "; charset=" + text.Charset;
   WriteAnswer(responder, request, TStatus::Ok, type,
               IsHtmlPage(site_.DocumentPath.back()) ? PageBody(text.Bytes) : WholeBody(text.Bytes));
 }

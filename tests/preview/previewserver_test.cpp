@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "preview/previewfixture.h"
@@ -191,6 +192,18 @@ TEST_F(PreviewSite, AWindows1252PageSaysSo) {
   const test::TAnswer answer = Get(Path("index.html"));
   EXPECT_EQ(answer.Headers.value("content-type"), "text/html; charset=windows-1252");
   EXPECT_TRUE(answer.Body.startsWith("<html><body>caf\xe9 \x80 \x93quoted\x94<script>"));
+}
+
+TEST_F(PreviewSite, ATextTheEditorCannotGiveIsAnErrorNotACrash) {
+  // A charset name that would break the header is left out.
+  charset = "utf-8\r\nSet-Cookie: a=b";
+  test::TAnswer answer = Get(Path("index.html"));
+  EXPECT_EQ(answer.Headers.value("content-type"), "text/html");
+  EXPECT_FALSE(answer.Headers.contains("set-cookie"));
+
+  server.SetDocumentProvider([]() -> TPreviewText { throw std::runtime_error("no text"); });
+  EXPECT_EQ(Get(Path("index.html")).Status, 500);
+  EXPECT_EQ(Get(Path("sub/inner.txt")).Status, 200);
 }
 
 TEST_F(PreviewSite, OnlyThisMachinesNamesForItAreAnswered) {
