@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -324,9 +325,22 @@ TEST_F(PreviewSite, AClientAskingWithoutReadingIsDropped) {
   EXPECT_LE(provided, 3);
 }
 
+// The processor time this thread has used, in microseconds: unlike the time on the clock, it
+// does not grow while other programs on a busy machine have the processor.
+qint64 ThreadCpuMicroseconds() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+#else
+  return 0;
+#endif
+}
+
 // A page of 20 MB is served whole; the longest time the server's thread spends away from its
-// event loop meanwhile is printed (and recorded in the test's XML output). The client reads on a
-// thread of its own so that only the server's work is measured.
+// event loop meanwhile, by the clock and in processor time, is printed (and recorded in the
+// test's XML output). The client reads on a thread of its own so that only the server's work is
+// measured.
 TEST_F(PreviewSite, APageOfTwentyMegabytesIsServedWhole) {
   QByteArray big = "<html><body>";
   while (big.size() < 20 * 1024 * 1024) big += "<p>A line of a long page, with words in it.</p>\n";
@@ -349,13 +363,17 @@ TEST_F(PreviewSite, APageOfTwentyMegabytesIsServedWhole) {
     }
     done = true;
   });
-  qint64 longestGap = 0;
+  qint64 longestGap = 0, longestCpu = 0;
+  qint64 cpuAtTick = ThreadCpuMicroseconds();
   QElapsedTimer sinceTick;
   QTimer ticker;
   ticker.setInterval(1);
   QObject::connect(&ticker, &QTimer::timeout, [&] {
     longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1000);
     sinceTick.restart();
+    const qint64 cpu = ThreadCpuMicroseconds();
+    longestCpu = std::max(longestCpu, cpu - cpuAtTick);
+    cpuAtTick = cpu;
   });
   // A plain event loop, not a test's wait, which sleeps between its turns.
   QEventLoop loop;
@@ -366,6 +384,7 @@ TEST_F(PreviewSite, APageOfTwentyMegabytesIsServedWhole) {
   QElapsedTimer whole;
   whole.start();
   sinceTick.start();
+  cpuAtTick = ThreadCpuMicroseconds();
   ticker.start();
   loop.exec();
   ticker.stop();
@@ -375,10 +394,14 @@ TEST_F(PreviewSite, APageOfTwentyMegabytesIsServedWhole) {
   EXPECT_EQ(answer->Status, 200);
   EXPECT_EQ(answer->Body.size(), big.size() + LiveScript().size());
   EXPECT_TRUE(answer->Body.endsWith(LiveScript() + "</body></html>"));
-  std::printf("20 MB page: whole exchange %lld ms, longest time away from the event loop %lld us\n",
-              static_cast<long long>(wholeMs), static_cast<long long>(longestGap));
+  std::printf(
+      "20 MB page: whole exchange %lld ms; longest time away from the event loop %lld us by the "
+      "clock, %lld us of processor time\n",
+      static_cast<long long>(wholeMs), static_cast<long long>(longestGap),
+      static_cast<long long>(longestCpu));
   RecordProperty("whole_exchange_ms", int(wholeMs));
   RecordProperty("longest_event_loop_gap_us", int(longestGap));
+  RecordProperty("longest_event_loop_gap_cpu_us", int(longestCpu));
 }
 
 }  // namespace
