@@ -2,7 +2,6 @@
 // watcher of the files the pages use.
 #include "preview/previewserver.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QUrl>
