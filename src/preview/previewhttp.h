@@ -3,32 +3,13 @@
 #pragma once
 
 #include <QAbstractHttpServer>
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-#include <functional>
+
+#include "preview/previewsite.h"
 
 class QHttpServerResponder;
 class QWebSocket;
 
 namespace quorel::preview {
-
-// The text a page is served from while it is open in the editor.
-struct TPreviewText {
-  QByteArray Bytes;    // in the document's encoding
-  QByteArray Charset;  // "utf-8", "windows-1252"; empty when unknown
-};
-
-// What the HTTP side serves: filled in by the server before listening, read on every request.
-struct TPreviewSite {
-  QString Folder;            // canonical, without a trailing slash
-  QStringList DocumentPath;  // the document's path in Folder, one name a segment
-  QByteArray Token;          // the first segment of every path
-  quint16 Port = 0;
-  std::function<TPreviewText()> Document;
-  // Told of every file sent from the disk, so that its changes can be watched.
-  std::function<void(const QString&)> OnFileServed;
-};
 
 class TPreviewHttp final : public QAbstractHttpServer {
  public:

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "preview/previewhttp.h"
 #include "preview/previewpath.h"
 
 namespace quorel::preview {

@@ -21,11 +21,13 @@
 #include <functional>
 #include <memory>
 
-#include "preview/previewhttp.h"
+#include "preview/previewsite.h"
 
 class QWebSocket;
 
 namespace quorel::preview {
+
+class TPreviewHttp;
 
 class TPreviewServer final : public QObject {
  public:
