@@ -9,7 +9,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
-#include <QWebSocket>
 #include <exception>
 #include <utility>
 
@@ -30,10 +29,6 @@ class TCappedTcpServer final : public QTcpServer {
     sockets_.removeIf([](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
     return int(sockets_.size());
   }
-  QList<QPointer<QTcpSocket>> Sockets() {
-    Open();
-    return sockets_;
-  }
 
  protected:
   void incomingConnection(qintptr descriptor) override {
@@ -48,8 +43,9 @@ class TCappedTcpServer final : public QTcpServer {
       return;
     }
     socket->setReadBufferSize(TPreviewHttp::kMaxRequestBytes);
-    // Counted while it lives, wherever it goes: the HTTP side deletes a socket when its client
-    // leaves, a push channel when it is dropped (its signals are disconnected on the way there).
+    // Counted while it lives: the HTTP side, or the WebSocket server once it is a push channel,
+    // deletes it when its client leaves (its signals are disconnected on the way there, so it is
+    // watched through a guarded pointer).
     sockets_.append(socket);
     addPendingConnection(socket);
   }
@@ -135,17 +131,6 @@ quint16 TPreviewHttp::Listen() {
 }
 
 int TPreviewHttp::ConnectionCount() const { return tcp_ ? tcp_->Open() : 0; }
-
-void TPreviewHttp::AdoptSocket(QWebSocket* channel) {
-  if (!tcp_) return;
-  for (const QPointer<QTcpSocket>& socket : tcp_->Sockets()) {
-    if (socket && socket->peerPort() == channel->peerPort() &&
-        socket->peerAddress() == channel->peerAddress()) {
-      socket->setParent(channel);
-      return;
-    }
-  }
-}
 
 bool TPreviewHttp::HostAllowed(const QHttpServerRequest& request) const {
   // Only the names this machine gives itself: a page of another site whose name was pointed at

@@ -7,7 +7,6 @@
 #include "preview/previewsite.h"
 
 class QHttpServerResponder;
-class QWebSocket;
 
 namespace quorel::preview {
 
@@ -32,9 +31,6 @@ class TPreviewHttp final : public QAbstractHttpServer {
   quint16 Listen();
   // Connections open now, push channels included.
   int ConnectionCount() const;
-  // Makes the connection under a push channel the channel's own, so that it goes when the
-  // channel goes (the WebSocket only borrows it, and it would otherwise stay until Stop).
-  void AdoptSocket(QWebSocket* channel);
 
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -135,7 +135,6 @@ void TPreviewServer::TakePushChannels() {
     if (!taken) break;
     QWebSocket* channel = taken.release();
     channel->setParent(this);
-    http_->AdoptSocket(channel);
     // Pages send nothing on the channel; anything large is not a page of ours.
     channel->setMaxAllowedIncomingFrameSize(1024);
     channel->setMaxAllowedIncomingMessageSize(1024);
@@ -152,7 +151,8 @@ void TPreviewServer::DropPushChannel(QWebSocket* channel) {
   channels_.erase(at);
   channel->disconnect(this);
   channel->abort();
-  // Later: this may run inside the channel's own signal. Its connection goes with it.
+  // Later: this may run inside the channel's own signal. Its connection is deleted by the
+  // WebSocket server once closed.
   channel->deleteLater();
 }
 
