@@ -319,10 +319,13 @@ TEST_F(PreviewSite, AClientAskingWithoutReadingIsDropped) {
   greedy.setReadBufferSize(1024);
   greedy.connectToHost(QHostAddress::LocalHost, server.Port());
   ASSERT_TRUE(greedy.waitForConnected(5000));
-  for (int i = 0; i < 8; ++i) greedy.write(test::Request("GET", Path("index.html"), Host()));
+  greedy.write(test::Request("GET", Path("index.html"), Host()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return provided == 1; }, 5000));
+  EXPECT_EQ(server.ConnectionCount(), 1);
+  for (int i = 0; i < 7; ++i) greedy.write(test::Request("GET", Path("index.html"), Host()));
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.ConnectionCount() == 0; }, 20000));
-  // Far fewer than the eight pages were made: the connection went at the second.
-  EXPECT_LE(provided, 3);
+  // The connection went at the second request: no second page was made.
+  EXPECT_EQ(provided, 1);
 }
 
 // The processor time this thread has used, in microseconds: unlike the time on the clock, it

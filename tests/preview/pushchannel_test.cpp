@@ -169,6 +169,9 @@ TEST_F(PushChannel, ChangedFilesThePageUsesArePushed) {
   TPage page(ChannelUrl());
   ASSERT_TRUE(page.Opened());
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.PushChannelCount() == 1; }, 5000));
+  // The notice for the stylesheet's arrival in the folder has come and gone.
+  QTest::qWait(4 * TPreviewServer::kWatchSettleMs);
+  page.notices.clear();
   // Changed in place: the folder itself does not change.
   {
     QFile css(site + "/style.css");
