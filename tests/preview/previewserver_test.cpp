@@ -2,6 +2,9 @@
 // start and stop.
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -32,6 +36,27 @@ TEST_F(PreviewSite, AddressNamesTheDocumentUnderARandomToken) {
   ASSERT_TRUE(server.Start(site, "my page.html"));
   EXPECT_TRUE(server.Address().endsWith("/my%20page.html"));
   EXPECT_EQ(Get(server.Address().mid(server.Address().indexOf('/', 7)).toLatin1()).Status, 200);
+}
+
+// Qt's own HTTP client, as a browser would: the address as given, one connection kept for the
+// page and its stylesheet.
+TEST_F(PreviewSite, TheAddressOpensInAnOrdinaryHttpClient) {
+  test::WriteBytes(dir.File("site/style.css"), "p { color: red }");
+  QNetworkAccessManager client;
+  auto fetch = [&](const QUrl& url) {
+    std::unique_ptr<QNetworkReply> reply(client.get(QNetworkRequest(url)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    return std::make_pair(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                          reply->readAll());
+  };
+  const QUrl page(server.Address());
+  const auto [status, body] = fetch(page);
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(body, "<html><body><p>first</p>" + LiveScript() + "</body></html>");
+  const auto [cssStatus, css] = fetch(page.resolved(QUrl("style.css")));
+  EXPECT_EQ(cssStatus, 200);
+  EXPECT_EQ(css, "p { color: red }");
+  EXPECT_EQ(fetch(page.resolved(QUrl("../secret.txt"))).first, 404);
 }
 
 TEST_F(PreviewSite, StartRefusesAMissingFolderOrADocumentOutsideIt) {
