@@ -16,8 +16,10 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "preview/previewfixture.h"
+#include "preview/previewhttp.h"
 
 namespace quorel::preview {
 namespace {
@@ -335,6 +337,25 @@ TEST_F(PreviewSite, GoingAwayClosesEverything) {
                channel.state() == QAbstractSocket::UnconnectedState;
       },
       5000));
+}
+
+TEST_F(PreviewSite, ConnectionsBeyondTheCapAreClosedAtOnce) {
+  std::vector<std::unique_ptr<QTcpSocket>> open;
+  for (int i = 0; i < TPreviewHttp::kMaxConnections; ++i) {
+    open.push_back(std::make_unique<QTcpSocket>());
+    open.back()->connectToHost(QHostAddress::LocalHost, server.Port());
+    // Accepted one by one, so that the listening socket's queue never fills.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.ConnectionCount() == i + 1; }, 5000)) << i;
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return server.ConnectionCount() == TPreviewHttp::kMaxConnections; }, 10000));
+  // One more gets nothing; once one of the others has gone, a new one is answered again.
+  EXPECT_EQ(Get(Path("index.html")).Status, 0);
+  EXPECT_EQ(server.ConnectionCount(), TPreviewHttp::kMaxConnections);
+  open.front()->disconnectFromHost();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return server.ConnectionCount() == TPreviewHttp::kMaxConnections - 1; }, 5000));
+  EXPECT_EQ(Get(Path("index.html")).Status, 200);
 }
 
 TEST_F(PreviewSite, AClientAskingWithoutReadingIsDropped) {
