@@ -9,7 +9,8 @@
 // What it lets through: connections to 127.0.0.1 only; requests naming 127.0.0.1:PORT or
 // localhost:PORT as their host; paths starting with a random token of 128 bits; GET and HEAD;
 // files inside the folder (symbolic links followed must stay inside it), no hidden files, no
-// folder listings. Everything else gets 404 (421 for another host, 405 for another method).
+// folder listings. Everything else gets 404 (421 for another host, 405 for another method, 413
+// for a file over 64 MB).
 #pragma once
 
 #include <QByteArray>
@@ -52,7 +53,8 @@ class TPreviewServer final : public QObject {
   // Serves `folder` with the document at `documentPath` in it: its file name, or a path below it
   // ("pages/about.html") when the folder is the site's root, so that links up to the root work.
   // The document need not exist on disk yet. Stops a running server first; every start has a new
-  // token and port. False when the folder is missing, the path leads out of it or no port was free.
+  // token and a port the system picks. False when the folder is missing, the path leads out of it
+  // or no port was free.
   bool Start(const QString& folder, const QString& documentPath);
   // Closes the listening socket and every connection; Address() is empty afterwards.
   void Stop();
