@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <exception>
 #include <utility>
@@ -20,11 +21,13 @@ namespace quorel::preview {
 
 using TStatus = QHttpServerResponder::StatusCode;
 
-// Hands out the accepted sockets with a small read buffer, and closes those beyond the cap at
-// once.
+constexpr char kIdleTimerName[] = "quorel-preview-idle";
+
+// Hands out the accepted sockets with a small read buffer and an idle timer, and closes those
+// beyond the cap at once.
 class TCappedTcpServer final : public QTcpServer {
  public:
-  using QTcpServer::QTcpServer;
+  TCappedTcpServer(int idleMs, QObject* parent) : QTcpServer(parent), idleMs_(idleMs) {}
   int Open() {
     sockets_.removeIf([](const QPointer<QTcpSocket>& socket) { return socket.isNull(); });
     return int(sockets_.size());
@@ -43,6 +46,15 @@ class TCappedTcpServer final : public QTcpServer {
       return;
     }
     socket->setReadBufferSize(TPreviewHttp::kMaxRequestBytes);
+    // Stalled clients would otherwise hold connections up to the cap for good.
+    auto* idle = new QTimer(socket);
+    idle->setObjectName(kIdleTimerName);
+    idle->setSingleShot(true);
+    idle->setInterval(idleMs_);
+    connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+    connect(socket, &QTcpSocket::readyRead, idle, qOverload<>(&QTimer::start));
+    connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
+    idle->start();
     // Counted while it lives: the HTTP side, or the WebSocket server once it is a push channel,
     // deletes it when its client leaves (its signals are disconnected on the way there, so it is
     // watched through a guarded pointer).
@@ -51,6 +63,7 @@ class TCappedTcpServer final : public QTcpServer {
   }
 
  private:
+  int idleMs_;
   QList<QPointer<QTcpSocket>> sockets_;
 };
 
@@ -120,7 +133,7 @@ TPreviewHttp::TPreviewHttp(const TPreviewSite& site) : site_(site) {}
 TPreviewHttp::~TPreviewHttp() = default;
 
 quint16 TPreviewHttp::Listen() {
-  auto* tcp = new TCappedTcpServer(this);
+  auto* tcp = new TCappedTcpServer(site_.IdleMs, this);
   if (!tcp->listen(QHostAddress::LocalHost, 0)) {
     delete tcp;
     return 0;
@@ -159,7 +172,12 @@ bool TPreviewHttp::PushChannelAllowed(const QHttpServerRequest& request) const {
 bool TPreviewHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   // A push channel is let through by answering true without writing anything: the WebSocket
   // server then completes the handshake. Refused ones go to missingHandler.
-  if (IsWebSocketUpgrade(request)) return PushChannelAllowed(request);
+  if (IsWebSocketUpgrade(request)) {
+    if (!PushChannelAllowed(request)) return false;
+    // A push channel is quiet for long stretches by design.
+    delete socket->findChild<QTimer*>(kIdleTimerName, Qt::FindDirectChildrenOnly);
+    return true;
+  }
   if (IsSending(socket) || socket->bytesToWrite() > kMaxUnsentBytes) {
     socket->abort();
     return true;

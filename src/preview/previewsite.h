@@ -21,6 +21,9 @@ struct TPreviewSite {
   QStringList DocumentPath;  // the document's path in Folder, one name a segment
   QByteArray Token;          // the first segment of every path
   quint16 Port = 0;
+  // An HTTP connection that neither asks nor takes anything for this long is closed; browsers
+  // open a new one when they need it.
+  int IdleMs = 120'000;
   std::function<TPreviewText()> Document;
   // Told of every file sent from the disk, so that its changes can be watched.
   std::function<void(const QString&)> OnFileServed;

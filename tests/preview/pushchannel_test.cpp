@@ -1,5 +1,6 @@
 // The pages' push channel: who may open one, the notices it carries, and the limits that keep
 // many or stuck browsers from costing the editor memory.
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "preview/previewfixture.h"
+#include "preview/previewhttp.h"
 
 namespace quorel::preview {
 namespace {
@@ -183,6 +185,42 @@ TEST_F(PushChannel, ChangedFilesThePageUsesArePushed) {
   // A new picture in the folder.
   test::WriteBytes(dir.File("site/new.png"), "png");
   EXPECT_TRUE(QTest::qWaitFor([&] { return page.notices.size() == 2; }, 5000));
+}
+
+// The HTTP side on its own, with a short idle time: a connection that asks nothing is closed,
+// a push channel, quiet by design, stays.
+TEST(IdleConnections, CloseUnlessTheyArePushChannels) {
+  test::CoreApp();
+  test::TTempDir dir;
+  TPreviewSite site;
+  site.Folder = QFileInfo(QString::fromStdString(dir.Path())).canonicalFilePath();
+  site.DocumentPath = {"index.html"};
+  site.Token = QByteArray(32, 'c');
+  site.IdleMs = 300;
+  TPreviewHttp http(site);
+  site.Port = http.Listen();
+  ASSERT_NE(site.Port, 0);
+  std::vector<std::unique_ptr<QWebSocket>> channels;
+  QObject::connect(&http, &QAbstractHttpServer::newWebSocketConnection, [&] {
+    while (http.hasPendingWebSocketConnections())
+      channels.push_back(http.nextPendingWebSocketConnection());
+  });
+
+  QTcpSocket idle;
+  idle.connectToHost(QHostAddress::LocalHost, site.Port);
+  ASSERT_TRUE(idle.waitForConnected(5000));
+  TPage page("ws://127.0.0.1:" + QString::number(site.Port) + "/" + site.Token + "/index.html");
+  ASSERT_TRUE(page.Opened());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return channels.size() == 1; }, 5000));
+  EXPECT_EQ(http.ConnectionCount(), 2);
+
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 5000));
+  QTest::qWait(3 * site.IdleMs);
+  EXPECT_EQ(page.socket.state(), QAbstractSocket::ConnectedState);
+  EXPECT_EQ(http.ConnectionCount(), 1);
+  channels.front()->sendTextMessage("still here");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return page.notices == QStringList{"still here"}; }, 5000));
 }
 
 }  // namespace
