@@ -15,6 +15,7 @@ packages=(
   libjpeg62-turbo-dev libeditorconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
   libglib2.0-dev libpcre2-dev libtidy-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  qt6-httpserver-dev qt6-websockets-dev
 )
 # The test programs' libraries and the tools the tests run.
 test_packages=(
