@@ -70,19 +70,28 @@ bool TTextLines::ValidUtf8() {
   return *valid_;
 }
 
-std::string_view TTextLines::Line(int i) {
-  // A search asks again for the line of its last match.
-  if (i == lastIndex_) return last_;
+std::string_view TTextLines::RawLine(int i) const {
   std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
   // Only the line end goes: blanks, control characters and NULs are the line's own, as loading
   // keeps them.
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+TCellLayout TTextLines::Cells(std::string_view rawLine) const {
+  // The cells of characters beyond ASCII depend on how the text reads.
+  const bool ascii = std::all_of(rawLine.begin(), rawLine.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return TCellLayout(stops_, !ascii && encoding_ == enUtf8);
+}
+
+std::string_view TTextLines::Line(int i) {
+  // A search asks again for the line of its last match.
+  if (i == lastIndex_) return last_;
+  std::string_view line = RawLine(i);
   if (tabLines_[i]) {
-    // The cells of characters beyond ASCII depend on how the text reads.
-    const bool ascii = std::all_of(line.begin(), line.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    expanded_ = ExpandTabs(line, TCellLayout(stops_, !ascii && encoding_ == enUtf8));
+    expanded_ = ExpandTabs(line, Cells(line));
     line = expanded_;
   }
   lastIndex_ = i;

@@ -26,6 +26,17 @@ class TTextLines : public ISearchLines {
   int Count() const override { return static_cast<int>(starts_.size()) - 1; }
   std::string_view Line(int i) override;
   TEncoding Encoding() const { return encoding_; }
+  // The text began with a UTF-8 byte-order mark, which no line holds.
+  bool ByteOrderMark() const { return mark_; }
+  // Where line i starts in the text given to the constructor, in bytes: a replacement made in
+  // the lines goes back to the file's own bytes through it.
+  size_t LineOffset(int i) const { return starts_[i] + (mark_ ? kUtf8ByteOrderMark.size() : 0); }
+  // Line i as the text holds it: without its line end, tabs not expanded.
+  std::string_view RawLine(int i) const;
+  // Whether line i holds a tab, so that Line(i) differs from RawLine(i).
+  bool HasTab(int i) const { return tabLines_[i]; }
+  // The cells a line's characters take, as Line(i) was laid out with.
+  TCellLayout Cells(std::string_view rawLine) const;
 
  private:
   // Whether the whole text is UTF-8, found out once when first needed.

@@ -1,0 +1,204 @@
+// TTextSearch: the editor's line search run over a file's lines, its hits put back into the
+// file's bytes and the editor's columns.
+#include "filesearch/textsearch.h"
+
+#include <algorithm>
+
+#include "engine/memosource.h"
+#include "engine/tabstops.h"
+#include "engine/utf8.h"
+#include "search/pcrematcher.h"
+#include "search/utf8text.h"
+
+namespace quorel {
+
+namespace {
+
+// A long line is shown as this many bytes around its match at most.
+constexpr size_t kShownContext = 200;
+constexpr size_t kShownLineBytes = 1000;
+
+// The lines of a file, asked now and then whether the search was cancelled: a search through a
+// file without a match otherwise runs to its end in one call.
+class TWatchedLines : public ISearchLines {
+ public:
+  TWatchedLines(TTextLines& lines, const std::atomic<bool>* cancelled)
+      : lines_(lines), cancelled_(cancelled) {}
+  int Count() const override { return lines_.Count(); }
+  std::string_view Line(int i) override {
+    if (cancelled_ && (++calls_ & 1023) == 0 && cancelled_->load(std::memory_order_relaxed))
+      throw TSearchCancelled{};
+    return lines_.Line(i);
+  }
+
+ private:
+  TTextLines& lines_;
+  const std::atomic<bool>* cancelled_;
+  unsigned calls_ = 0;
+};
+
+// A character's start at or before `i` in a line of `utf8` text.
+size_t CharStartAtOrBefore(std::string_view line, size_t i, bool utf8) {
+  if (!utf8) return i;
+  while (i > 0 && i < line.size() && !IsUtf8CharStart(line, i)) --i;
+  return i;
+}
+
+// The line's text for showing: all of it, or a piece around the match of a long line.
+void ShowLine(std::string_view raw, size_t start, size_t end, bool utf8, TFileMatch& match) {
+  size_t from = 0, to = raw.size();
+  if (raw.size() > kShownLineBytes) {
+    from = CharStartAtOrBefore(raw, start > kShownContext ? start - kShownContext : 0, utf8);
+    const size_t wanted = std::max(end + kShownContext, from + kShownLineBytes);
+    to = wanted >= raw.size() ? raw.size() : CharStartAtOrBefore(raw, wanted, utf8);
+  }
+  const std::string before = ToUtf8(raw.substr(from, start - from), utf8);
+  const std::string inside = ToUtf8(raw.substr(start, end - start), utf8);
+  match.LineText = before + inside + ToUtf8(raw.substr(end, to - end), utf8);
+  match.TextStart = before.size();
+  match.TextLength = inside.size();
+}
+
+// Where the walk over one line stands: a character start and its column, so that matches
+// further on are placed without walking the line from its start again.
+struct TLineWalk {
+  int Line = -1;
+  size_t Byte = 0;
+  int Column = 0;
+  size_t RawByte = 0;  // the same in the line's own bytes (they differ after a tab)
+  int RawColumn = 0;
+};
+
+}  // namespace
+
+std::bitset<256> DelimiterSet(const std::string& delimiters) {
+  // The store owns the rule of which bytes delimit words.
+  TMemoSource store;
+  store.SetDelimeters(delimiters.empty() ? GlobalMemoSourceOptions().Delimeters() : delimiters);
+  std::bitset<256> set;
+  for (int c = 0; c < 256; ++c) set[c] = store.IsDelimiter(static_cast<unsigned char>(c));
+  return set;
+}
+
+TTextSearch::TTextSearch(const TFileSearchOptions& options, const std::bitset<256>& delimiters)
+    : options_(options), delimiters_(delimiters), wholeWords_(options.WholeWords) {
+  // Whole words with a delimiter in the text are switched off, as Find switches them off.
+  if (!options.RegularExpr)
+    for (char c : options.Text)
+      if (delimiters_[static_cast<unsigned char>(c)]) wholeWords_ = false;
+  SearchFor(enUtf8);
+}
+
+TTextSearch::~TTextSearch() = default;
+
+TLineSearch& TTextSearch::SearchFor(TEncoding encoding) {
+  std::unique_ptr<TLineSearch>& search = encoding == enUtf8 ? utf8_ : cp1252_;
+  if (!search)
+    search = std::make_unique<TLineSearch>(
+        SearchTextInEncoding(options_.Text, encoding), options_.CaseSensitive, wholeWords_,
+        options_.RegularExpr, delimiters_, encoding, options_.Syntax);
+  return *search;
+}
+
+bool TTextSearch::IsPerl() const { return utf8_->PerlMatcher() != nullptr; }
+
+int TTextSearch::GroupCount() const {
+  return utf8_->PerlMatcher() ? utf8_->PerlMatcher()->GroupCount() : 0;
+}
+
+int TTextSearch::GroupNumber(const std::string& name) const {
+  return utf8_->PerlMatcher() ? utf8_->PerlMatcher()->GroupNumber(name) : -1;
+}
+
+void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFoundMatch&)>& each,
+                      const std::atomic<bool>* cancelled) {
+  TTextLines lines(bytes);
+  encoding_ = lines.Encoding();
+  const bool utf8 = encoding_ == enUtf8;
+  TLineSearch& search = SearchFor(encoding_);
+  TWatchedLines watched(lines, cancelled);
+  TLineWalk walk;
+  TSearchHit hit;
+  int line = 0, column = 1;
+  while (search.Run(watched, line, column, true, hit)) {
+    const std::string_view searched = lines.Line(hit.Line);
+    const std::string_view raw = lines.RawLine(hit.Line);
+    const TCellLayout cells = lines.Cells(raw);
+    if (walk.Line != hit.Line || walk.Byte > static_cast<size_t>(hit.Column)) walk = {hit.Line};
+    const size_t start = static_cast<size_t>(hit.Column);
+    const size_t end = start + static_cast<size_t>(hit.Length);
+    const int first = RawToVisual(searched, hit.Column, cells, walk.Byte, walk.Column);
+    const int after = RawToVisual(searched, static_cast<int>(end), cells, start, first);
+
+    TFoundMatch found;
+    size_t rawStart = start, rawEnd = end;
+    if (lines.HasTab(hit.Line)) {
+      if (walk.RawColumn > first) walk.RawByte = walk.RawColumn = 0;
+      const auto [leadFrom, leadTo] =
+          TabSpanAround(raw, first, cells, walk.RawByte, walk.RawColumn);
+      rawStart = static_cast<size_t>(
+          VisualToRaw(raw, first, cells, nullptr, walk.RawByte, walk.RawColumn));
+      found.LeadBlanks = first - leadFrom;
+      const int startColumn = leadFrom;
+      const auto [trailFrom, trailTo] = TabSpanAround(raw, after, cells, rawStart, startColumn);
+      if (trailFrom != trailTo) {
+        rawEnd = static_cast<size_t>(
+                     VisualToRaw(raw, trailFrom, cells, nullptr, rawStart, startColumn)) +
+                 1;
+        found.TrailBlanks = trailTo - after;
+      } else {
+        rawEnd =
+            static_cast<size_t>(VisualToRaw(raw, after, cells, nullptr, rawStart, startColumn));
+      }
+      (void)leadTo;
+      walk.RawByte = rawStart;
+      walk.RawColumn = startColumn;
+    }
+    walk.Byte = start;
+    walk.Column = first;
+
+    TFileMatch& match = found.Match;
+    match.Line = hit.Line;
+    match.Column = first;
+    match.Length = after - first;
+    match.Offset = lines.LineOffset(hit.Line) + rawStart;
+    match.Bytes = rawEnd - rawStart;
+    if (options_.KeepLineText) ShowLine(raw, rawStart, rawEnd, utf8, match);
+    TPcreMatcher* perl = search.PerlMatcher();
+    found.Group = [&, perl](int n) -> std::string {
+      if (!perl) return n == 0 ? std::string(raw.substr(rawStart, rawEnd - rawStart)) : "";
+      const auto [from, to] = perl->Group(n);
+      if (from < 0 || from > to || to > static_cast<int>(searched.size())) return {};
+      if (!lines.HasTab(hit.Line)) return std::string(raw.substr(from, to - from));
+      const auto rawByte = [&](int i) {
+        const int at = VisualToRaw(raw, RawToVisual(searched, i, cells), cells);
+        return std::min(static_cast<size_t>(at), raw.size());
+      };
+      const size_t a = rawByte(from), b = rawByte(to);
+      return a < b ? std::string(raw.substr(a, b - a)) : std::string();
+    };
+    if (!each(found)) return;
+    line = hit.Line;
+    column = hit.Column + std::max(hit.Length, 1) + 1;
+  }
+}
+
+void CollectMatches(TTextSearch& search, std::string_view bytes, size_t maxMatches,
+                    std::vector<TFileMatch>& matches, bool& more,
+                    const std::atomic<bool>* cancelled) {
+  matches.clear();
+  more = false;
+  search.Run(
+      bytes,
+      [&](const TFoundMatch& found) {
+        if (maxMatches && matches.size() >= maxMatches) {
+          more = true;
+          return false;
+        }
+        matches.push_back(found.Match);
+        return true;
+      },
+      cancelled);
+}
+
+}  // namespace quorel
