@@ -62,6 +62,8 @@ std::string ReplacedContent(TTextSearch& search, std::string_view bytes,
   std::string out;
   out.reserve(bytes.size());
   size_t copied = 0;
+  // The last replacement's column after it and the blanks of a tab it left after it.
+  int afterLast = 0, trailLast = 0;
   replacements = 0;
   std::string text;  // the replacement in the file's encoding
   std::unique_ptr<TReplacement> expander;
@@ -76,11 +78,20 @@ std::string ReplacedContent(TTextSearch& search, std::string_view bytes,
       text = FromUtf8(replaceWith, search.Encoding() == enUtf8);
       if (search.IsPerl()) expander = ReplacementFor(search, text);
     }
-    out.append(bytes.substr(copied, match.Offset - copied));
-    out.append(static_cast<size_t>(found.LeadBlanks), ' ');
+    if (match.Offset < copied) {
+      // A second match in the blanks of one tab: of the blanks the last replacement left after
+      // it, only those before this match stay.
+      const int keep = match.Column - afterLast;
+      out.resize(out.size() - static_cast<size_t>(trailLast - keep));
+    } else {
+      out.append(bytes.substr(copied, match.Offset - copied));
+      out.append(static_cast<size_t>(found.LeadBlanks), ' ');
+    }
     out += expander ? expander->Expand(found.Group) : text;
     out.append(static_cast<size_t>(found.TrailBlanks), ' ');
     copied = match.Offset + match.Bytes;
+    afterLast = match.Column + match.Length;
+    trailLast = found.TrailBlanks;
     ++replacements;
     return true;
   });

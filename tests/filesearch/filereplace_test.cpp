@@ -138,9 +138,15 @@ TEST_F(FileReplace, PerlGroupsAndTabsCutByAMatch) {
   blanks.Masks = "*.txt";
   EXPECT_EQ(replace.Replace(Plan(blanks, "X")).Replacements, 1u);
   EXPECT_EQ(ReadBytes(dir.File("t.txt")), "a     X\n");
+  // Every blank of a tab is a match of its own.
+  WriteBytes(dir.File("t.txt"), "a\tb\tc\n");
+  TFileSearchOptions space = Options(" ");
+  space.Masks = "*.txt";
+  EXPECT_EQ(replace.Replace(Plan(space, "_")).Replacements, 15u);
+  EXPECT_EQ(ReadBytes(dir.File("t.txt")), "a________b_______c\n");
   // The next replacement took the place of the last one's backups.
   replace.Undo();
-  EXPECT_EQ(ReadBytes(dir.File("t.txt")), "a\tb\n");
+  EXPECT_EQ(ReadBytes(dir.File("t.txt")), "a\tb\tc\n");
   EXPECT_EQ(ReadBytes(dir.File("a.htm")), "[b:bold] [i:it]\n");
 }
 
