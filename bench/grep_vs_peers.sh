@@ -38,11 +38,11 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# 100 pages of 600 to 996 lines (about 40 KB on average), each copied into 50 folders.
+# 100 pages of 720 to 1,116 lines (about 40 KB on average), each copied into 50 folders.
 site="$work/site"
 mkdir -p "$work/pages"
 for i in $(seq 0 99); do
-  "$gen" "$work/pages/page$i.html" $((600 + i * 4)) >/dev/null
+  "$gen" "$work/pages/page$i.html" $((720 + i * 4)) >/dev/null
 done
 for f in $(seq 0 49); do
   mkdir -p "$site/folder$f"

@@ -113,6 +113,7 @@ void TFileSearch::SearchFile(const std::string& path, TTextSearch& search) {
       result.Error = e.what();
     }
     result.Encoding = search.Encoding();
+    if (!result.Matches.empty()) result.Stamp.Hash = TextHash(text.Bytes());
   }
   Deliver([&] {
     ++done_;

@@ -71,7 +71,6 @@ TFileText::TStatus TFileText::Read(const std::string& path, uint64_t sizeLimit) 
     bytes_.clear();
     return fsBinary;
   }
-  stamp_.Hash = TextHash(bytes_);
   return fsRead;
 }
 

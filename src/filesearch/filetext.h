@@ -12,7 +12,8 @@ namespace quorel {
 struct TFileStamp {
   uint64_t Size = 0;
   int64_t Modified = 0;  // the file system's last-write time, in its own ticks
-  uint64_t Hash = 0;     // of the bytes read (TextHash)
+  // Of the bytes read (TextHash); a search takes the time for it only in files with a match.
+  uint64_t Hash = 0;
   bool operator==(const TFileStamp&) const = default;
 };
 
@@ -32,7 +33,7 @@ class TFileText {
   enum TStatus { fsRead, fsBinary, fsTooLarge, fsFailed };
 
   // Reads `path` unless it is larger than `sizeLimit` bytes or binary. A file that cannot be
-  // read gives fsFailed and Error() the system's reason.
+  // read gives fsFailed and Error() the system's reason. The stamp's hash is left to the caller.
   TStatus Read(const std::string& path, uint64_t sizeLimit);
 
   std::string_view Bytes() const { return bytes_; }

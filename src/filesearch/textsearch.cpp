@@ -7,6 +7,7 @@
 #include "engine/memosource.h"
 #include "engine/tabstops.h"
 #include "engine/utf8.h"
+#include "filesearch/requiredtext.h"
 #include "search/pcrematcher.h"
 #include "search/utf8text.h"
 
@@ -18,23 +19,42 @@ namespace {
 constexpr size_t kShownContext = 200;
 constexpr size_t kShownLineBytes = 1000;
 
-// The lines of a file, asked now and then whether the search was cancelled: a search through a
-// file without a match otherwise runs to its end in one call.
+// The lines of a file as the search reads them. A line without the bytes every match holds
+// (when they are known) is handed out empty, so that the matcher is not asked about it: the
+// next place of those bytes is found once for all the lines before it. Now and then the lines
+// ask whether the search was cancelled, as a file without a match is otherwise searched to its
+// end in one call.
 class TWatchedLines : public ISearchLines {
  public:
-  TWatchedLines(TTextLines& lines, const std::atomic<bool>* cancelled)
-      : lines_(lines), cancelled_(cancelled) {}
+  TWatchedLines(TTextLines& lines, std::string_view bytes, std::string_view required,
+                const std::atomic<bool>* cancelled)
+      : lines_(lines), bytes_(bytes), required_(required), cancelled_(cancelled) {}
   int Count() const override { return lines_.Count(); }
   std::string_view Line(int i) override {
     if (cancelled_ && (++calls_ & 1023) == 0 && cancelled_->load(std::memory_order_relaxed))
       throw TSearchCancelled{};
+    if (!required_.empty() && !lines_.HasTab(i) && !MayMatch(lines_.RawLine(i))) return {};
     return lines_.Line(i);
   }
 
  private:
+  bool MayMatch(std::string_view raw) {
+    const size_t start = static_cast<size_t>(raw.data() - bytes_.data());
+    if (!known_ || next_ < start) {
+      known_ = true;
+      next_ = bytes_.find(required_, start);
+      if (next_ == std::string_view::npos) next_ = bytes_.size();
+    }
+    return next_ + required_.size() <= start + raw.size();
+  }
+
   TTextLines& lines_;
+  std::string_view bytes_;
+  std::string_view required_;
   const std::atomic<bool>* cancelled_;
   unsigned calls_ = 0;
+  size_t next_ = 0;  // where the required bytes are next, from the last line asked on
+  bool known_ = false;
 };
 
 // A character's start at or before `i` in a line of `utf8` text.
@@ -93,10 +113,12 @@ TTextSearch::~TTextSearch() = default;
 
 TLineSearch& TTextSearch::SearchFor(TEncoding encoding) {
   std::unique_ptr<TLineSearch>& search = encoding == enUtf8 ? utf8_ : cp1252_;
-  if (!search)
+  if (!search) {
+    (encoding == enUtf8 ? utf8Required_ : cp1252Required_) = RequiredText(options_, encoding);
     search = std::make_unique<TLineSearch>(
         SearchTextInEncoding(options_.Text, encoding), options_.CaseSensitive, wholeWords_,
         options_.RegularExpr, delimiters_, encoding, options_.Syntax);
+  }
   return *search;
 }
 
@@ -116,7 +138,8 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
   encoding_ = lines.Encoding();
   const bool utf8 = encoding_ == enUtf8;
   TLineSearch& search = SearchFor(encoding_);
-  TWatchedLines watched(lines, cancelled);
+  TWatchedLines watched(lines, bytes, encoding_ == enUtf8 ? utf8Required_ : cp1252Required_,
+                        cancelled);
   TLineWalk walk;
   TSearchHit hit;
   int line = 0, column = 1;

@@ -81,6 +81,8 @@ class TTextSearch {
   bool wholeWords_;
   std::unique_ptr<TLineSearch> utf8_;
   std::unique_ptr<TLineSearch> cp1252_;
+  // What every match holds, in each encoding (see RequiredText).
+  std::string utf8Required_, cp1252Required_;
   TEncoding encoding_ = enUtf8;
 };
 
