@@ -3,6 +3,7 @@
 #include "filesearch/textsearch.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/memosource.h"
 #include "engine/tabstops.h"
@@ -19,6 +20,37 @@ namespace {
 constexpr size_t kShownContext = 200;
 constexpr size_t kShownLineBytes = 1000;
 
+// The byte of `needle` least likely in a page, by which a search for it goes: the bytes of
+// pages and English text from the most common on; any other byte counts as rare.
+size_t RarestByte(std::string_view needle) {
+  static constexpr std::string_view kCommon = " e<>\"=/taoinsrhldpcumfgwybv.-,:;#kx0123456789";
+  size_t best = 0, bestRank = 0;
+  for (size_t i = 0; i < needle.size(); ++i) {
+    const size_t at = kCommon.find(needle[i]);
+    const size_t rank = at == std::string_view::npos ? kCommon.size() : at;
+    if (i == 0 || rank > bestRank) best = i, bestRank = rank;
+  }
+  return best;
+}
+
+// Where `needle` is first in `haystack` from `from` on, or the haystack's size: the rare byte
+// at `pivot` of the needle is found by memchr, and the rest compared where it is.
+size_t Find(std::string_view haystack, std::string_view needle, size_t pivot, size_t from) {
+  const char* const begin = haystack.data();
+  const char* const end = begin + haystack.size();
+  const char* p = begin + from + pivot;
+  while (p < end) {
+    const void* hit = std::memchr(p, needle[pivot], static_cast<size_t>(end - p));
+    if (!hit) break;
+    const char* start = static_cast<const char*>(hit) - pivot;
+    if (static_cast<size_t>(end - start) < needle.size()) break;
+    if (std::memcmp(start, needle.data(), needle.size()) == 0)
+      return static_cast<size_t>(start - begin);
+    p = static_cast<const char*>(hit) + 1;
+  }
+  return haystack.size();
+}
+
 // The lines of a file as the search reads them. A line without the bytes every match holds
 // (when they are known) is handed out empty, so that the matcher is not asked about it: the
 // next place of those bytes is found once for all the lines before it. Now and then the lines
@@ -28,7 +60,11 @@ class TWatchedLines : public ISearchLines {
  public:
   TWatchedLines(TTextLines& lines, std::string_view bytes, std::string_view required,
                 const std::atomic<bool>* cancelled)
-      : lines_(lines), bytes_(bytes), required_(required), cancelled_(cancelled) {}
+      : lines_(lines),
+        bytes_(bytes),
+        required_(required),
+        pivot_(RarestByte(required)),
+        cancelled_(cancelled) {}
   int Count() const override { return lines_.Count(); }
   std::string_view Line(int i) override {
     if (cancelled_ && (++calls_ & 1023) == 0 && cancelled_->load(std::memory_order_relaxed))
@@ -42,8 +78,7 @@ class TWatchedLines : public ISearchLines {
     const size_t start = static_cast<size_t>(raw.data() - bytes_.data());
     if (!known_ || next_ < start) {
       known_ = true;
-      next_ = bytes_.find(required_, start);
-      if (next_ == std::string_view::npos) next_ = bytes_.size();
+      next_ = Find(bytes_, required_, pivot_, start);
     }
     return next_ + required_.size() <= start + raw.size();
   }
@@ -51,6 +86,7 @@ class TWatchedLines : public ISearchLines {
   TTextLines& lines_;
   std::string_view bytes_;
   std::string_view required_;
+  size_t pivot_;
   const std::atomic<bool>* cancelled_;
   unsigned calls_ = 0;
   size_t next_ = 0;  // where the required bytes are next, from the last line asked on
@@ -114,10 +150,13 @@ TTextSearch::~TTextSearch() = default;
 TLineSearch& TTextSearch::SearchFor(TEncoding encoding) {
   std::unique_ptr<TLineSearch>& search = encoding == enUtf8 ? utf8_ : cp1252_;
   if (!search) {
-    (encoding == enUtf8 ? utf8Required_ : cp1252Required_) = RequiredText(options_, encoding);
+    std::string& required = encoding == enUtf8 ? utf8Required_ : cp1252Required_;
+    required = RequiredText(options_, encoding);
     search = std::make_unique<TLineSearch>(
         SearchTextInEncoding(options_.Text, encoding), options_.CaseSensitive, wholeWords_,
         options_.RegularExpr, delimiters_, encoding, options_.Syntax);
+    // The lines handed out empty because they lack the required text are passed over whole.
+    search->SetEmptyLinesMatchNothing(!required.empty());
   }
   return *search;
 }
