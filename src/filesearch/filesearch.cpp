@@ -142,6 +142,18 @@ std::vector<TFileResult> TFileSearch::Results() const {
   return results;
 }
 
+std::vector<TFileResult> TFileSearch::TakeResults() {
+  Wait();
+  std::vector<TFileResult> results;
+  {
+    std::lock_guard lock(mutex_);
+    results.swap(results_);
+  }
+  std::sort(results.begin(), results.end(),
+            [](const TFileResult& a, const TFileResult& b) { return a.Path < b.Path; });
+  return results;
+}
+
 TFileSearchSummary TFileSearch::Summary() const {
   std::lock_guard lock(mutex_);
   return summary_;

@@ -89,6 +89,9 @@ class TFileSearch {
 
   // The files with matches or errors so far, sorted by path.
   std::vector<TFileResult> Results() const;
+  // The same, handed over without a copy once the search has finished; Results() is empty
+  // afterwards.
+  std::vector<TFileResult> TakeResults();
   TFileSearchSummary Summary() const;
   const TFileSearchOptions& Options() const { return options_; }
 

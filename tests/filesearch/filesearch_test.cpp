@@ -87,6 +87,8 @@ TEST(FileSearch, ResultsComeInPathOrderWhateverTheWorkers) {
   EXPECT_TRUE(finished);
   EXPECT_EQ(lastDone.load(), 60u);
   EXPECT_EQ(Names(search.Results(), dir), expected);
+  EXPECT_EQ(Names(search.TakeResults(), dir), expected);
+  EXPECT_TRUE(search.Results().empty());
 }
 
 TEST(FileSearch, APatternNeedingTooMuchWorkStopsOnlyItsFile) {

@@ -68,10 +68,9 @@ int GrepFolder(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << e.what() << "\n";
     return 2;
   }
-  search.Wait();
-
+  const std::vector<TFileResult> results = search.TakeResults();
   std::string buffer;
-  for (const TFileResult& result : search.Results()) {
+  for (const TFileResult& result : results) {
     for (const TFileMatch& match : result.Matches) {
       buffer += result.Path;
       buffer.push_back(':');
@@ -88,7 +87,7 @@ int GrepFolder(const std::vector<std::string>& args, std::ostream& out, std::ost
   out.flush();
 
   const TFileSearchSummary summary = search.Summary();
-  for (const TFileResult& result : search.Results())
+  for (const TFileResult& result : results)
     if (!result.Error.empty()) err << result.Path << ": " << result.Error << "\n";
   if (!summary.Binary.empty() || !summary.TooLarge.empty())
     err << "quorel-cli: skipped " << summary.Binary.size() << " binary file(s) and "
