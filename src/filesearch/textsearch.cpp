@@ -44,54 +44,54 @@ size_t Find(std::string_view haystack, std::string_view needle, size_t pivot, si
     if (!hit) break;
     const char* start = static_cast<const char*>(hit) - pivot;
     if (static_cast<size_t>(end - start) < needle.size()) break;
-    if (std::memcmp(start, needle.data(), needle.size()) == 0)
+    if (start[0] == needle[0] && start[needle.size() - 1] == needle.back() &&
+        std::memcmp(start, needle.data(), needle.size()) == 0)
       return static_cast<size_t>(start - begin);
     p = static_cast<const char*>(hit) + 1;
   }
   return haystack.size();
 }
 
-// The lines of a file as the search reads them. A line without the bytes every match holds
-// (when they are known) is handed out empty, so that the matcher is not asked about it: the
-// next place of those bytes is found once for all the lines before it. Now and then the lines
-// ask whether the search was cancelled, as a file without a match is otherwise searched to its
-// end in one call.
+// The lines of a whole file, asking now and then whether the search was cancelled: a file
+// without a match is otherwise searched to its end in one call.
 class TWatchedLines : public ISearchLines {
  public:
-  TWatchedLines(TTextLines& lines, std::string_view bytes, std::string_view required,
-                const std::atomic<bool>* cancelled)
-      : lines_(lines),
-        bytes_(bytes),
-        required_(required),
-        pivot_(RarestByte(required)),
-        cancelled_(cancelled) {}
+  TWatchedLines(TTextLines& lines, const std::atomic<bool>* cancelled)
+      : lines_(lines), cancelled_(cancelled) {}
   int Count() const override { return lines_.Count(); }
   std::string_view Line(int i) override {
     if (cancelled_ && (++calls_ & 1023) == 0 && cancelled_->load(std::memory_order_relaxed))
       throw TSearchCancelled{};
-    if (!required_.empty() && !lines_.HasTab(i) && !MayMatch(lines_.RawLine(i))) return {};
     return lines_.Line(i);
   }
 
  private:
-  bool MayMatch(std::string_view raw) {
-    const size_t start = static_cast<size_t>(raw.data() - bytes_.data());
-    if (!known_ || next_ < start) {
-      known_ = true;
-      next_ = Find(bytes_, required_, pivot_, start);
-    }
-    return next_ + required_.size() <= start + raw.size();
-  }
-
   TTextLines& lines_;
-  std::string_view bytes_;
-  std::string_view required_;
-  size_t pivot_;
   const std::atomic<bool>* cancelled_;
   unsigned calls_ = 0;
-  size_t next_ = 0;  // where the required bytes are next, from the last line asked on
-  bool known_ = false;
 };
+
+// How many lines end in bytes [from, to) of a text: at each LF, and at each CR not followed by
+// a LF, as TTextLines cuts them. Written without branches, so that the compiler counts many
+// bytes at a time: the lines between those searched are counted at memory speed.
+size_t LineEnds(std::string_view text, size_t from, size_t to) {
+  if (from >= to) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  size_t ends = 0;
+  // Byte-wide sums over runs of at most 255 bytes keep many bytes in each step.
+  for (size_t i = from; i + 1 < to;) {
+    const size_t stop = std::min(i + 255, to - 1);
+    unsigned char run = 0;
+    for (; i < stop; ++i)
+      run += static_cast<unsigned char>((p[i] == '\n') | ((p[i] == '\r') & (p[i + 1] != '\n')));
+    ends += run;
+  }
+  const size_t last = to - 1;
+  ends += p[last] == '\n' || (p[last] == '\r' && (to >= text.size() || p[to] != '\n'));
+  return ends;
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // A character's start at or before `i` in a line of `utf8` text.
 size_t CharStartAtOrBefore(std::string_view line, size_t i, bool utf8) {
@@ -155,8 +155,6 @@ TLineSearch& TTextSearch::SearchFor(TEncoding encoding) {
     search = std::make_unique<TLineSearch>(
         SearchTextInEncoding(options_.Text, encoding), options_.CaseSensitive, wholeWords_,
         options_.RegularExpr, delimiters_, encoding, options_.Syntax);
-    // The lines handed out empty because they lack the required text are passed over whole.
-    search->SetEmptyLinesMatchNothing(!required.empty());
   }
   return *search;
 }
@@ -173,12 +171,53 @@ int TTextSearch::GroupNumber(const std::string& name) const {
 
 void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFoundMatch&)>& each,
                       const std::atomic<bool>* cancelled) {
-  TTextLines lines(bytes);
-  encoding_ = lines.Encoding();
-  const bool utf8 = encoding_ == enUtf8;
+  encoding_ = TTextLines::EncodingOf(bytes);
   TLineSearch& search = SearchFor(encoding_);
-  TWatchedLines watched(lines, bytes, encoding_ == enUtf8 ? utf8Required_ : cp1252Required_,
-                        cancelled);
+  const std::string& required = encoding_ == enUtf8 ? utf8Required_ : cp1252Required_;
+  const size_t mark = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark
+                          ? kUtf8ByteOrderMark.size()
+                          : 0;
+  const std::string_view text = bytes.substr(mark);
+  if (required.empty()) {
+    TTextLines lines(text, encoding_);
+    TWatchedLines watched(lines, cancelled);
+    SearchLines(lines, watched, 0, mark, search, each);
+    return;
+  }
+  // Only the lines that hold the required text, or a tab (whose blanks may hold it), are cut
+  // out and searched; the lines between are only counted.
+  const size_t pivot = RarestByte(required);
+  const auto nextTab = [&text](size_t from) {
+    const void* tab = std::memchr(text.data() + from, '\t', text.size() - from);
+    return tab ? static_cast<size_t>(static_cast<const char*>(tab) - text.data()) : text.size();
+  };
+  size_t nextRequired = Find(text, required, pivot, 0), tab = nextTab(0);
+  size_t counted = 0;  // a line start: the lines before it are counted
+  int line = 0;
+  unsigned visits = 0;
+  for (;;) {
+    const size_t at = std::min(nextRequired, tab);
+    if (at >= text.size()) return;
+    if (cancelled && (++visits & 255) == 0 && cancelled->load(std::memory_order_relaxed))
+      throw TSearchCancelled{};
+    size_t start = at, end = at;
+    while (start > counted && !IsLineEnd(text[start - 1])) --start;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    line += static_cast<int>(LineEnds(text, counted, start));
+    counted = start;
+    TTextLines one(text.substr(start, end - start), encoding_);
+    if (!SearchLines(one, one, line, mark + start, search, each)) return;
+    if (nextRequired < end) nextRequired = Find(text, required, pivot, end);
+    if (tab < end) tab = nextTab(end);
+  }
+}
+
+// Hands `each` the matches in `lines`, read through `watched`: their lines count from
+// `firstLine` and their bytes from `offset` in the file.
+bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firstLine,
+                              size_t offset, TLineSearch& search,
+                              const std::function<bool(const TFoundMatch&)>& each) {
+  const bool utf8 = encoding_ == enUtf8;
   TLineWalk walk;
   TSearchHit hit;
   int line = 0, column = 1;
@@ -220,10 +259,10 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
     walk.Column = first;
 
     TFileMatch& match = found.Match;
-    match.Line = hit.Line;
+    match.Line = firstLine + hit.Line;
     match.Column = first;
     match.Length = after - first;
-    match.Offset = lines.LineOffset(hit.Line) + rawStart;
+    match.Offset = offset + lines.LineOffset(hit.Line) + rawStart;
     match.Bytes = rawEnd - rawStart;
     if (options_.KeepLineText) ShowLine(raw, rawStart, rawEnd, utf8, match);
     TPcreMatcher* perl = search.PerlMatcher();
@@ -239,10 +278,11 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
       const size_t a = rawByte(from), b = rawByte(to);
       return a < b ? std::string(raw.substr(a, b - a)) : std::string();
     };
-    if (!each(found)) return;
+    if (!each(found)) return false;
     line = hit.Line;
     column = hit.Column + std::max(hit.Length, 1) + 1;
   }
+  return true;
 }
 
 void CollectMatches(TTextSearch& search, std::string_view bytes, size_t maxMatches,

@@ -75,6 +75,8 @@ class TTextSearch {
 
  private:
   TLineSearch& SearchFor(TEncoding encoding);
+  bool SearchLines(TTextLines& lines, ISearchLines& watched, int firstLine, size_t offset,
+                   TLineSearch& search, const std::function<bool(const TFoundMatch&)>& each);
 
   TFileSearchOptions options_;
   std::bitset<256> delimiters_;

@@ -78,7 +78,7 @@ bool TLineSearch::Run(ISearchLines& lines, int line, int column, bool forward, T
     for (int y = std::max(line, 0); y < count; ++y, column = 1) {
       std::string_view s = Trimmed(lines.Line(y));
       const int n = static_cast<int>(s.size());
-      if (n < column && !(n == 0 && column == 1 && matcher_ && !emptyLinesMatchNothing_)) continue;
+      if (n < column && !(n == 0 && column == 1 && matcher_)) continue;
       if (SearchLine(s, column, true, start, length)) {
         hit = {y, start, length};
         return true;

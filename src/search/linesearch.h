@@ -51,11 +51,6 @@ class TLineSearch {
   // characters first. A pattern that needs too much work on a line raises ERegExprTooComplex.
   bool Run(ISearchLines& lines, int line, int column, bool forward, TSearchHit& hit);
 
-  // The caller knows the pattern never matches an empty line (it requires some text): empty
-  // lines are then passed over without asking the matcher, as lines a caller hands out empty
-  // because they cannot match.
-  void SetEmptyLinesMatchNothing(bool v) { emptyLinesMatchNothing_ = v; }
-
   bool IsPattern() const { return matcher_ != nullptr; }
   // The Perl-compatible matcher, whose groups tell what the last hit captured; null otherwise.
   TPcreMatcher* PerlMatcher() const { return perl_; }
@@ -75,7 +70,6 @@ class TLineSearch {
   bool wholeWords_;
   bool utf8_;
   bool findsNothing_ = false;
-  bool emptyLinesMatchNothing_ = false;
   std::bitset<256> delimiters_;
   std::unique_ptr<IPatternMatcher> matcher_;
   TPcreMatcher* perl_ = nullptr;

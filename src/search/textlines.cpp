@@ -24,14 +24,26 @@ bool EveryCrBeforeLf(std::string_view text) {
 
 }  // namespace
 
-TTextLines::TTextLines(std::string_view text) {
-  mark_ = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
-  if (mark_) text.remove_prefix(kUtf8ByteOrderMark.size());
-  text_ = text;
+TEncoding TTextLines::EncodingOf(std::string_view text) {
+  const bool mark = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+  if (mark) return enUtf8;
   // The whole text is checked only when neither a mark nor a declaration tells the encoding.
   const std::optional<TEncoding> declared = DeclaredEncoding(text.substr(0, 1024));
-  encoding_ = mark_ ? enUtf8 : declared ? *declared : ChooseEncoding(false, {}, ValidUtf8());
+  return declared ? *declared : ChooseEncoding(false, {}, IsValidUtf8(text));
+}
 
+TTextLines::TTextLines(std::string_view text) : encoding_(EncodingOf(text)) {
+  mark_ = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+  if (mark_) text.remove_prefix(kUtf8ByteOrderMark.size());
+  Index(text);
+}
+
+TTextLines::TTextLines(std::string_view text, TEncoding encoding) : encoding_(encoding) {
+  Index(text);
+}
+
+void TTextLines::Index(std::string_view text) {
+  text_ = text;
   const char* begin = text.data();
   const char* p = begin;
   const char* end = begin + text.size();
@@ -63,11 +75,6 @@ TTextLines::TTextLines(std::string_view text) {
     while (starts_[line + 1] <= at) ++line;
     tabLines_[line] = true;
   }
-}
-
-bool TTextLines::ValidUtf8() {
-  if (!valid_) valid_ = IsValidUtf8(text_);
-  return *valid_;
 }
 
 std::string_view TTextLines::RawLine(int i) const {

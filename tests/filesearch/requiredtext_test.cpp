@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filesearch/textsearch.h"
+#include "search/textlines.h"
 
 namespace quorel {
 namespace {
@@ -44,36 +48,55 @@ TEST(RequiredText, OnlyCaseSensitiveSearchesHaveOne) {
   EXPECT_EQ(RequiredText(options, enWindows1252), "");
 }
 
-// Every pattern finds in a text exactly what it finds with lines passed over by what it
-// requires: a case-sensitive search (which passes over lines) against a search whose lines
-// are all read.
+// A search that passes over lines without the required text (case-sensitive) finds exactly
+// what one that reads every line finds (the same search, blind to case, on text whose letters
+// are all small).
+void ExpectSameMatches(const std::string& text, const std::string& pattern, bool regularExpr,
+                       TPatternSyntax syntax) {
+  TFileSearchOptions options;
+  options.Text = pattern;
+  options.RegularExpr = regularExpr;
+  options.Syntax = syntax;
+  options.CaseSensitive = true;
+  ASSERT_FALSE(RequiredText(options, TTextLines::EncodingOf(text)).empty()) << pattern;
+  TTextSearch passing(options, DelimiterSet(""));
+  std::vector<TFileMatch> fast, all;
+  bool more;
+  CollectMatches(passing, text, 0, fast, more);
+  options.CaseSensitive = false;
+  TTextSearch reading(options, DelimiterSet(""));
+  CollectMatches(reading, text, 0, all, more);
+  EXPECT_EQ(fast, all) << pattern << " in " << testing::PrintToString(text);
+}
+
+const std::vector<std::pair<std::string, TPatternSyntax>> kPatterns = {
+    {"<h[1-6]>", psPerl},     {"href=\"?[a-z]+\\.html?", psPerl},
+    {"\\b\\d+px\\b", psPerl}, {"abcd*", psPerl},
+    {"x(abcdef)?y", psPerl},  {" +c", psPerl},
+    {"b  +c", psPerl},        {"ab*c", psClassic},
+    {"x{ab}+yz", psClassic},  {"x  y", psClassic}};
+
 TEST(RequiredText, PassingOverLinesLosesNoMatch) {
   const std::string text =
       "<h1>x</h1>\r\n<p>\t<h2>y</h2> 12px</p>\rpx 3px\n href=a.htm href=\"b.html\"\n"
       "abc abcd ab\tc xy x  y\n\xEF\xBB\xBF<h3>\n";
-  const std::vector<std::pair<std::string, TPatternSyntax>> patterns = {
-      {"<h[1-6]>", psPerl},     {"href=\"?[a-z]+\\.html?", psPerl},
-      {"\\b\\d+px\\b", psPerl}, {"abcd*", psPerl},
-      {"x(abcdef)?y", psPerl},  {" +c", psPerl},
-      {"b  +c", psPerl},        {"ab*c", psClassic},
-      {"x{ab}+yz", psClassic},  {"x  y", psClassic}};
-  for (const auto& [pattern, syntax] : patterns) {
-    TFileSearchOptions options;
-    options.Text = pattern;
-    options.RegularExpr = true;
-    options.Syntax = syntax;
-    options.CaseSensitive = true;
-    ASSERT_FALSE(RequiredText(options, enUtf8).empty()) << pattern;
-    // The same search without the requirement: a class that takes any letter's case where
-    // the pattern has none, so nothing is passed over.
-    TTextSearch passing(options, DelimiterSet(""));
-    std::vector<TFileMatch> fast, all;
-    bool more;
-    CollectMatches(passing, text, 0, fast, more);
-    options.CaseSensitive = false;
-    TTextSearch reading(options, DelimiterSet(""));
-    CollectMatches(reading, text, 0, all, more);
-    EXPECT_EQ(fast, all) << pattern;
+  for (const auto& [pattern, syntax] : kPatterns) ExpectSameMatches(text, pattern, true, syntax);
+  // A byte-order mark, lines ended every way, Windows-1252, plain text.
+  ExpectSameMatches("\xEF\xBB\xBF\r\n\rab\n\n\r\nx  ab\r", "ab", false, psClassic);
+  ExpectSameMatches("caf\xE9\r\ncaf\xE9 \tcaf\xE9", "caf\xC3\xA9", false, psClassic);
+}
+
+TEST(RequiredText, PassingOverLinesLosesNoMatchInRandomTexts) {
+  static constexpr std::string_view kPieces[] = {
+      "a",  "b",  "c",  "x", "y",     " ",  "  ",    "\t",       "\r",   "\n",  "\r\n",
+      "<h", "1>", "px", "3", "href=", "\"", ".html", "\xC3\xA9", "\xE9", "abcd"};
+  std::mt19937 random(20261214);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int pieces = static_cast<int>(random() % 60);
+    for (int i = 0; i < pieces; ++i) text += kPieces[random() % std::size(kPieces)];
+    for (const auto& [pattern, syntax] : kPatterns) ExpectSameMatches(text, pattern, true, syntax);
+    ExpectSameMatches(text, "b c", false, psClassic);
   }
 }
 
