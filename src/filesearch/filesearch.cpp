@@ -84,20 +84,20 @@ void TFileSearch::Run(std::string folder) {
 void TFileSearch::Work() {
   // Matchers keep state while they match: each worker has its own.
   TTextSearch search(options_, delimiters_);
+  TFileText text;  // its storage serves file after file
   for (;;) {
     if (cancelled_.load(std::memory_order_relaxed)) return;
     const size_t i = next_.fetch_add(1);
     if (i >= files_.size()) return;
     try {
-      SearchFile(files_[i], search);
+      SearchFile(files_[i], search, text);
     } catch (const TSearchCancelled&) {
       return;
     }
   }
 }
 
-void TFileSearch::SearchFile(const std::string& path, TTextSearch& search) {
-  TFileText text;
+void TFileSearch::SearchFile(const std::string& path, TTextSearch& search, TFileText& text) {
   const TFileText::TStatus status = text.Read(path, options_.SizeLimit);
   TFileResult result;
   result.Path = path;

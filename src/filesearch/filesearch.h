@@ -98,8 +98,8 @@ class TFileSearch {
  private:
   void Run(std::string folder);
   void Work();
-  // Reads and searches one file; `search` is the worker's own.
-  void SearchFile(const std::string& path, TTextSearch& search);
+  // Reads and searches one file; `search` and `text` are the worker's own.
+  void SearchFile(const std::string& path, TTextSearch& search, TFileText& text);
   // Calls `call` under the lock unless the search was cancelled.
   void Deliver(const std::function<void()>& call);
   void Join();

@@ -27,7 +27,7 @@ bool LooksBinary(std::string_view head) {
 }
 
 TFileText::TStatus TFileText::Read(const std::string& path, uint64_t sizeLimit) {
-  bytes_.clear();
+  bytes_.clear();  // keeps its storage for the next file
   error_.clear();
   stamp_ = {};
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -45,17 +45,30 @@ TFileText::TStatus TFileText::Read(const std::string& path, uint64_t sizeLimit) 
     return fsTooLarge;
   }
   ModifiedTime(path, stamp_.Modified);
-  if (!error) bytes_.reserve(static_cast<size_t>(size));
-  char buffer[1 << 16];
-  size_t n;
-  bool checked = false;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-    bytes_.append(buffer, n);
-    if (!checked && bytes_.size() >= kBinaryProbeBytes) {
-      checked = true;
-      if (LooksBinary(bytes_)) break;
+  // The first bytes tell whether the file is text; then the rest is read straight into place,
+  // and whatever a growing file added after it.
+  const size_t expected = error ? 0 : static_cast<size_t>(size);
+  size_t have = 0;
+  const auto readUpTo = [&](size_t wanted) {
+    bytes_.resize(wanted);
+    while (have < wanted) {
+      const size_t n = std::fread(bytes_.data() + have, 1, wanted - have, file);
+      if (n == 0) break;
+      have += n;
     }
-    if (bytes_.size() > sizeLimit) break;
+    bytes_.resize(have);
+  };
+  readUpTo(std::min(expected, kBinaryProbeBytes));
+  bool binary = LooksBinary(bytes_);
+  if (!binary) {
+    readUpTo(expected);
+    for (size_t more = 1 << 16;
+         have == bytes_.size() && have <= sizeLimit && !std::feof(file) && !std::ferror(file);) {
+      const size_t before = have;
+      readUpTo(have + more);
+      if (have == before) break;
+    }
+    binary = LooksBinary(bytes_);
   }
   const bool failed = std::ferror(file) != 0;
   const int reason = errno;
@@ -66,10 +79,13 @@ TFileText::TStatus TFileText::Read(const std::string& path, uint64_t sizeLimit) 
     return fsFailed;
   }
   stamp_.Size = bytes_.size();
-  if (bytes_.size() > sizeLimit) return fsTooLarge;
-  if (LooksBinary(bytes_)) {
+  if (binary) {
     bytes_.clear();
     return fsBinary;
+  }
+  if (bytes_.size() > sizeLimit) {
+    bytes_.clear();
+    return fsTooLarge;
   }
   return fsRead;
 }

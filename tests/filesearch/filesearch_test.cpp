@@ -36,6 +36,30 @@ std::vector<std::string> Names(const std::vector<TFileResult>& results, const TT
   return names;
 }
 
+TEST(FileText, ReadsWholeFilesUpToTheLimitAndTellsWhyNot) {
+  TTempDir dir;
+  TFileText text;
+  WriteBytes(dir.File("empty.txt"), "");
+  EXPECT_EQ(text.Read(dir.File("empty.txt"), 10), TFileText::fsRead);
+  EXPECT_EQ(text.Bytes(), "");
+  // Past the first bytes looked at for a NUL, one more is no reason to skip.
+  const std::string big = std::string(kBinaryProbeBytes, 'a') + std::string("\0b", 2);
+  WriteBytes(dir.File("big.txt"), big);
+  EXPECT_EQ(text.Read(dir.File("big.txt"), big.size()), TFileText::fsRead);
+  EXPECT_EQ(text.Bytes(), big);
+  EXPECT_EQ(text.Stamp().Size, big.size());
+  EXPECT_EQ(text.Read(dir.File("big.txt"), big.size() - 1), TFileText::fsTooLarge);
+  EXPECT_EQ(text.Bytes(), "");
+  WriteBytes(dir.File("nul.txt"), std::string("ab\0", 3));
+  EXPECT_EQ(text.Read(dir.File("nul.txt"), 100), TFileText::fsBinary);
+  EXPECT_EQ(text.Read(dir.File("missing.txt"), 100), TFileText::fsFailed);
+  EXPECT_EQ(text.Error(), "No such file or directory");
+  // A reused reader holds the new file only.
+  WriteBytes(dir.File("small.txt"), "xy");
+  EXPECT_EQ(text.Read(dir.File("small.txt"), 100), TFileText::fsRead);
+  EXPECT_EQ(text.Bytes(), "xy");
+}
+
 TEST(FileSearch, BinaryAndOversizedFilesAreSkippedAndCountedApart) {
   TTempDir dir;
   WriteBytes(dir.File("page.htm"), "<p>word</p>\n");
