@@ -108,7 +108,9 @@ std::string TFileReplace::InBackups(const std::string& name) const {
 
 TReplaceReport TFileReplace::Replace(const TReplacePlan& plan) {
   // The pattern and the replacement are read before anything is touched.
-  TTextSearch search(plan.Search, DelimiterSet(plan.Search.Delimiters));
+  TFileSearchOptions options = plan.Search;
+  options.KeepLineText = false;
+  TTextSearch search(options, DelimiterSet(options.Delimiters));
   if (search.IsPerl()) ReplacementFor(search, plan.ReplaceWith);
   ClearBackups();
   if (!files_.CreateFolders(backupFolder_))

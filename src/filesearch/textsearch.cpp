@@ -181,7 +181,7 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
   if (required.empty()) {
     TTextLines lines(text, encoding_);
     TWatchedLines watched(lines, cancelled);
-    SearchLines(lines, watched, 0, mark, search, each);
+    SearchLines(lines, watched, 0, mark, search, each, cancelled);
     return;
   }
   // Only the lines that hold the required text, or a tab (whose blanks may hold it), are cut
@@ -206,22 +206,27 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
     line += static_cast<int>(LineEnds(text, counted, start));
     counted = start;
     TTextLines one(text.substr(start, end - start), encoding_);
-    if (!SearchLines(one, one, line, mark + start, search, each)) return;
+    if (!SearchLines(one, one, line, mark + start, search, each, cancelled)) return;
     if (nextRequired < end) nextRequired = Find(text, required, pivot, end);
     if (tab < end) tab = nextTab(end);
   }
 }
 
 // Hands `each` the matches in `lines`, read through `watched`: their lines count from
-// `firstLine` and their bytes from `offset` in the file.
+// `firstLine` and their bytes from `offset` in the file. False when `each` stopped it.
 bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firstLine,
                               size_t offset, TLineSearch& search,
-                              const std::function<bool(const TFoundMatch&)>& each) {
+                              const std::function<bool(const TFoundMatch&)>& each,
+                              const std::atomic<bool>* cancelled) {
   const bool utf8 = encoding_ == enUtf8;
+  unsigned hits = 0;
   TLineWalk walk;
   TSearchHit hit;
   int line = 0, column = 1;
   while (search.Run(watched, line, column, true, hit)) {
+    // A line of megabytes may hold millions of matches.
+    if (cancelled && (++hits & 1023) == 0 && cancelled->load(std::memory_order_relaxed))
+      throw TSearchCancelled{};
     const std::string_view searched = lines.Line(hit.Line);
     const std::string_view raw = lines.RawLine(hit.Line);
     const TCellLayout cells = lines.Cells(raw);

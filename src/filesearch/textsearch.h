@@ -76,7 +76,8 @@ class TTextSearch {
  private:
   TLineSearch& SearchFor(TEncoding encoding);
   bool SearchLines(TTextLines& lines, ISearchLines& watched, int firstLine, size_t offset,
-                   TLineSearch& search, const std::function<bool(const TFoundMatch&)>& each);
+                   TLineSearch& search, const std::function<bool(const TFoundMatch&)>& each,
+                   const std::atomic<bool>* cancelled);
 
   TFileSearchOptions options_;
   std::bitset<256> delimiters_;
