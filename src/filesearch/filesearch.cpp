@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "filesearch/folderwalk.h"
-#include "search/regexpr.h"
 
 namespace quorel {
 
@@ -108,8 +107,9 @@ void TFileSearch::SearchFile(const std::string& path, TTextSearch& search, TFile
     try {
       CollectMatches(search, text.Bytes(), options_.MaxMatchesPerFile, result.Matches,
                      result.MoreMatches, &cancelled_);
-    } catch (const ERegExprTooComplex& e) {
-      // The matches before the line that stopped the pattern are kept.
+    } catch (const std::exception& e) {
+      // Too much work for the pattern on a line (ERegExprTooComplex), or an error of the
+      // matcher: the matches before it are kept, and the other files go on.
       result.Error = e.what();
     }
     result.Encoding = search.Encoding();
