@@ -184,10 +184,12 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
     SearchLines(lines, watched, 0, mark, search, each, cancelled);
     return;
   }
-  // Only the lines that hold the required text, or a tab (whose blanks may hold it), are cut
-  // out and searched; the lines between are only counted.
+  // Only the lines that hold the required text, or a tab (whose blanks may hold it when it
+  // holds a blank), are cut out and searched; the lines between are only counted.
   const size_t pivot = RarestByte(required);
-  const auto nextTab = [&text](size_t from) {
+  const bool blanks = required.find(' ') != std::string::npos;
+  const auto nextTab = [&text, blanks](size_t from) {
+    if (!blanks) return text.size();
     const void* tab = std::memchr(text.data() + from, '\t', text.size() - from);
     return tab ? static_cast<size_t>(static_cast<const char*>(tab) - text.data()) : text.size();
   };
@@ -220,6 +222,8 @@ bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firs
                               const std::atomic<bool>* cancelled) {
   const bool utf8 = encoding_ == enUtf8;
   unsigned hits = 0;
+  TCellLayout cells = lines.Cells({});
+  int cellsLine = -1;
   TLineWalk walk;
   TSearchHit hit;
   int line = 0, column = 1;
@@ -229,7 +233,8 @@ bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firs
       throw TSearchCancelled{};
     const std::string_view searched = lines.Line(hit.Line);
     const std::string_view raw = lines.RawLine(hit.Line);
-    const TCellLayout cells = lines.Cells(raw);
+    // How a line's characters take cells is read once for all its matches.
+    if (cellsLine != hit.Line) cells = lines.Cells(raw), cellsLine = hit.Line;
     if (walk.Line != hit.Line || walk.Byte > static_cast<size_t>(hit.Column)) walk = {hit.Line};
     const size_t start = static_cast<size_t>(hit.Column);
     const size_t end = start + static_cast<size_t>(hit.Length);
