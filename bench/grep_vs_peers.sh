@@ -5,7 +5,7 @@
 # the aim is at least 1.0 against grep -rE).
 #
 # All three search case-sensitively; ours with --pcre, whose syntax reads these patterns as
-# grep's extended syntax does. Ours lists every match (file:line:column:length), the others every
+# grep's extended syntax does, and the literal as plain text. Ours lists every match (file:line:column:length), the others every
 # line; the files and lines must agree. Our time includes the folder walk, reading each page
 # and cutting it into lines as the editor's loading does. Best of 3 runs each, taken in turns,
 # after one run of each to bring the pages into the page cache.
@@ -66,11 +66,19 @@ least() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; 
 places_ours() { cut -d: -f1,2 "$1" | sort -u; }
 places_theirs() { cut -d: -f1,2 "$1" | sort -u; }
 
-ours_cmd() { "$cli" grep -r --pcre --case "$1" "$site"; }
+# The literal is searched for as plain text, as Find searches without "Regular expressions".
+ours_cmd() {
+  if [ "$1" = "$literal" ]; then
+    "$cli" grep -r --case "$1" "$site"
+  else
+    "$cli" grep -r --pcre --case "$1" "$site"
+  fi
+}
 grep_cmd() { grep -rnE -e "$1" "$site"; }
 rg_cmd() { rg -n --no-heading --no-config -e "$1" "$site"; }
 
-patterns=('<h[1-6]>' 'href="?[a-z]+\.html?' '[0-9]+px' 'class="note"')
+literal='class="note"'
+patterns=('<h[1-6]>' 'href="?[a-z]+\.html?' '[0-9]+px' "$literal")
 status=0
 printf '%-22s %8s %8s %10s %10s %10s %8s %8s\n' pattern lines matches quorel-cli 'grep -rE' rg \
   'vs grep' 'vs rg'
