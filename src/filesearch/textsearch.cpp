@@ -115,6 +115,28 @@ void ShowLine(std::string_view raw, size_t start, size_t end, bool utf8, TFileMa
   match.TextLength = inside.size();
 }
 
+// What the groups of a match hold, read from the file's bytes of its line.
+struct TGroupSource {
+  TPcreMatcher* Perl;  // null for the classic matcher and plain text: group 0 only
+  std::string_view Raw, Searched;
+  size_t RawStart, RawEnd;
+  bool Tabs;
+  const TCellLayout& Cells;
+
+  std::string Text(int n) const {
+    if (!Perl) return n == 0 ? std::string(Raw.substr(RawStart, RawEnd - RawStart)) : "";
+    const auto [from, to] = Perl->Group(n);
+    if (from < 0 || from > to || to > static_cast<int>(Searched.size())) return {};
+    if (!Tabs) return std::string(Raw.substr(from, to - from));
+    const auto rawByte = [&](int i) {
+      const int at = VisualToRaw(Raw, RawToVisual(Searched, i, Cells), Cells);
+      return std::min(static_cast<size_t>(at), Raw.size());
+    };
+    const size_t a = rawByte(from), b = rawByte(to);
+    return a < b ? std::string(Raw.substr(a, b - a)) : std::string();
+  }
+};
+
 // Where the walk over one line stands: a character start and its column, so that matches
 // further on are placed without walking the line from its start again.
 struct TLineWalk {
@@ -245,8 +267,7 @@ bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firs
     size_t rawStart = start, rawEnd = end;
     if (lines.HasTab(hit.Line)) {
       if (walk.RawColumn > first) walk.RawByte = walk.RawColumn = 0;
-      const auto [leadFrom, leadTo] =
-          TabSpanAround(raw, first, cells, walk.RawByte, walk.RawColumn);
+      const int leadFrom = TabSpanAround(raw, first, cells, walk.RawByte, walk.RawColumn).first;
       rawStart = static_cast<size_t>(
           VisualToRaw(raw, first, cells, nullptr, walk.RawByte, walk.RawColumn));
       found.LeadBlanks = first - leadFrom;
@@ -261,7 +282,6 @@ bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firs
         rawEnd =
             static_cast<size_t>(VisualToRaw(raw, after, cells, nullptr, rawStart, startColumn));
       }
-      (void)leadTo;
       walk.RawByte = rawStart;
       walk.RawColumn = startColumn;
     }
@@ -275,19 +295,10 @@ bool TTextSearch::SearchLines(TTextLines& lines, ISearchLines& watched, int firs
     match.Offset = offset + lines.LineOffset(hit.Line) + rawStart;
     match.Bytes = rawEnd - rawStart;
     if (options_.KeepLineText) ShowLine(raw, rawStart, rawEnd, utf8, match);
-    TPcreMatcher* perl = search.PerlMatcher();
-    found.Group = [&, perl](int n) -> std::string {
-      if (!perl) return n == 0 ? std::string(raw.substr(rawStart, rawEnd - rawStart)) : "";
-      const auto [from, to] = perl->Group(n);
-      if (from < 0 || from > to || to > static_cast<int>(searched.size())) return {};
-      if (!lines.HasTab(hit.Line)) return std::string(raw.substr(from, to - from));
-      const auto rawByte = [&](int i) {
-        const int at = VisualToRaw(raw, RawToVisual(searched, i, cells), cells);
-        return std::min(static_cast<size_t>(at), raw.size());
-      };
-      const size_t a = rawByte(from), b = rawByte(to);
-      return a < b ? std::string(raw.substr(a, b - a)) : std::string();
-    };
+    const TGroupSource groups{search.PerlMatcher(),   raw,  searched, rawStart, rawEnd,
+                              lines.HasTab(hit.Line), cells};
+    // One reference: the function holds it without taking memory for each match.
+    found.Group = [&groups](int n) { return groups.Text(n); };
     if (!each(found)) return false;
     line = hit.Line;
     column = hit.Column + std::max(hit.Length, 1) + 1;
