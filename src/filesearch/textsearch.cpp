@@ -206,6 +206,8 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
     SearchLines(lines, watched, 0, mark, search, each, cancelled);
     return;
   }
+  // No line holds a line end.
+  if (required.find_first_of("\r\n") != std::string::npos) return;
   // Only the lines that hold the required text, or a tab (whose blanks may hold it when it
   // holds a blank), are cut out and searched; the lines between are only counted.
   const size_t pivot = RarestByte(required);
@@ -231,8 +233,10 @@ void TTextSearch::Run(std::string_view bytes, const std::function<bool(const TFo
     counted = start;
     TTextLines one(text.substr(start, end - start), encoding_);
     if (!SearchLines(one, one, line, mark + start, search, each, cancelled)) return;
-    if (nextRequired < end) nextRequired = Find(text, required, pivot, end);
-    if (tab < end) tab = nextTab(end);
+    // The search goes on past the line, and never stays where it was.
+    const size_t past = std::max(end, at + 1);
+    if (nextRequired < past) nextRequired = Find(text, required, pivot, past);
+    if (tab < past) tab = nextTab(past);
   }
 }
 

@@ -119,6 +119,14 @@ TEST(TextSearch, OptionsMeanWhatTheyMeanToFind) {
   EXPECT_EQ(Places(Find(perl, text)), TPlaces{"1:7:3@15+3"});
 }
 
+TEST(TextSearch, TextWithALineEndFindsNothingAndEnds) {
+  TFileSearchOptions options = Options("a\nb");
+  options.CaseSensitive = true;
+  EXPECT_TRUE(Find(options, "a\nb\na\nb").empty());
+  options.Text = "\r";
+  EXPECT_TRUE(Find(options, "x\r\ny\rz\n").empty());
+}
+
 TEST(TextSearch, ABadPatternIsRefusedAtOnce) {
   TFileSearchOptions bad = Options("a**");
   bad.RegularExpr = true;
