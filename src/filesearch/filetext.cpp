@@ -1,18 +1,19 @@
 // TFileText: reading a file whole, with the checks that keep binary and huge files out.
 #include "filesearch/filetext.h"
 
+#include <xxhash.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 namespace quorel {
 
 namespace fs = std::filesystem;
 
-uint64_t TextHash(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+uint64_t TextHash(std::string_view bytes) { return XXH3_64bits(bytes.data(), bytes.size()); }
 
 bool ModifiedTime(const std::string& path, int64_t& modified) {
   std::error_code error;
