@@ -32,6 +32,7 @@ declare -A seeds=(
   [export_fuzz]="tests/data/export tests/data/golden/export tests/data/aswritten"
   [markup_fuzz]="tests/data/markup tests/data/aswritten"
   [check_fuzz]="tests/data/markup"
+  [filesearch_fuzz]="tests/data/aswritten tests/data/markup"
 )
 declare -A dicts=(
   [schemefile_fuzz]="tests/fuzz/schemefile.dict"
@@ -42,6 +43,7 @@ declare -A options=(
   [urls_fuzz]="-max_len=262144 -timeout=10"
   [sidefiles_fuzz]="-max_len=8192"
   [markup_fuzz]="-max_len=16384"
+  [filesearch_fuzz]="-max_len=65536"
 )
 mkdir -p build/fuzz/crashes
 targets=("$@")

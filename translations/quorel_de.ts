@@ -831,6 +831,13 @@ Farben!!</translation>
     </message>
 </context>
 <context>
+    <name>FileSearch</name>
+    <message>
+        <source>Cannot keep the old contents in %1</source>
+        <translation>Die alten Inhalte können nicht in %1 aufbewahrt werden</translation>
+    </message>
+</context>
+<context>
     <name>ImageMap</name>
     <message>
         <source>Hyperlink Properties</source>

@@ -24,14 +24,26 @@ bool EveryCrBeforeLf(std::string_view text) {
 
 }  // namespace
 
-TTextLines::TTextLines(std::string_view text) {
-  mark_ = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
-  if (mark_) text.remove_prefix(kUtf8ByteOrderMark.size());
-  text_ = text;
+TEncoding TTextLines::EncodingOf(std::string_view text) {
+  const bool mark = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+  if (mark) return enUtf8;
   // The whole text is checked only when neither a mark nor a declaration tells the encoding.
   const std::optional<TEncoding> declared = DeclaredEncoding(text.substr(0, 1024));
-  encoding_ = mark_ ? enUtf8 : declared ? *declared : ChooseEncoding(false, {}, ValidUtf8());
+  return declared ? *declared : ChooseEncoding(false, {}, IsValidUtf8(text));
+}
 
+TTextLines::TTextLines(std::string_view text) : encoding_(EncodingOf(text)) {
+  mark_ = text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+  if (mark_) text.remove_prefix(kUtf8ByteOrderMark.size());
+  Index(text);
+}
+
+TTextLines::TTextLines(std::string_view text, TEncoding encoding) : encoding_(encoding) {
+  Index(text);
+}
+
+void TTextLines::Index(std::string_view text) {
+  text_ = text;
   const char* begin = text.data();
   const char* p = begin;
   const char* end = begin + text.size();
@@ -65,24 +77,28 @@ TTextLines::TTextLines(std::string_view text) {
   }
 }
 
-bool TTextLines::ValidUtf8() {
-  if (!valid_) valid_ = IsValidUtf8(text_);
-  return *valid_;
-}
-
-std::string_view TTextLines::Line(int i) {
-  // A search asks again for the line of its last match.
-  if (i == lastIndex_) return last_;
+std::string_view TTextLines::RawLine(int i) const {
   std::string_view line = text_.substr(starts_[i], starts_[i + 1] - starts_[i]);
   // Only the line end goes: blanks, control characters and NULs are the line's own, as loading
   // keeps them.
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+TCellLayout TTextLines::Cells(std::string_view rawLine) const {
+  // The cells of characters beyond ASCII depend on how the text reads.
+  const bool ascii = std::all_of(rawLine.begin(), rawLine.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return TCellLayout(stops_, !ascii && encoding_ == enUtf8);
+}
+
+std::string_view TTextLines::Line(int i) {
+  // A search asks again for the line of its last match.
+  if (i == lastIndex_) return last_;
+  std::string_view line = RawLine(i);
   if (tabLines_[i]) {
-    // The cells of characters beyond ASCII depend on how the text reads.
-    const bool ascii = std::all_of(line.begin(), line.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    expanded_ = ExpandTabs(line, TCellLayout(stops_, !ascii && encoding_ == enUtf8));
+    expanded_ = ExpandTabs(line, Cells(line));
     line = expanded_;
   }
   lastIndex_ = i;

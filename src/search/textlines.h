@@ -22,14 +22,32 @@ class TTextLines : public ISearchLines {
  public:
   // `text` must outlive this object.
   explicit TTextLines(std::string_view text);
+  // A piece of a text whose encoding is known, such as one of its lines: no byte-order mark is
+  // looked for.
+  TTextLines(std::string_view text, TEncoding encoding);
+
+  // The encoding of a whole text: told by a mark, a declared charset or whether the bytes are
+  // UTF-8.
+  static TEncoding EncodingOf(std::string_view text);
 
   int Count() const override { return static_cast<int>(starts_.size()) - 1; }
   std::string_view Line(int i) override;
   TEncoding Encoding() const { return encoding_; }
+  // The text began with a UTF-8 byte-order mark, which no line holds.
+  bool ByteOrderMark() const { return mark_; }
+  // Where line i starts in the text given to the constructor, in bytes: a replacement made in
+  // the lines goes back to the file's own bytes through it.
+  size_t LineOffset(int i) const { return starts_[i] + (mark_ ? kUtf8ByteOrderMark.size() : 0); }
+  // Line i as the text holds it: without its line end, tabs not expanded.
+  std::string_view RawLine(int i) const;
+  // Whether line i holds a tab, so that Line(i) differs from RawLine(i).
+  bool HasTab(int i) const { return tabLines_[i]; }
+  // The cells a line's characters take, as Line(i) was laid out with.
+  TCellLayout Cells(std::string_view rawLine) const;
 
  private:
-  // Whether the whole text is UTF-8, found out once when first needed.
-  bool ValidUtf8();
+  // Cuts `text` into lines.
+  void Index(std::string_view text);
 
   std::string_view text_;
   // Where each line starts, and the end of the text: a line runs to the next one's start, and
@@ -38,7 +56,6 @@ class TTextLines : public ISearchLines {
   std::vector<bool> tabLines_;
   TEncoding encoding_ = enUtf8;
   bool mark_ = false;
-  std::optional<bool> valid_;
   TTabStops stops_;
   std::string expanded_;  // a line with tabs, expanded
   int lastIndex_ = -1;

@@ -17,6 +17,7 @@
 #endif
 
 #include "engine/memosource.h"
+#include "foldergrepcommand.h"
 #include "search/linesearch.h"
 #include "search/memosearch.h"
 #include "search/textlines.h"
@@ -187,6 +188,8 @@ int ReplaceAll(TMemoSource& store, const TGrepArgs& a, std::ostream& out, std::o
 }  // namespace
 
 int Grep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "-r")
+    return GrepFolder(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   TGrepArgs a;
   if (!ReadArgs(args, a)) {
     err << "quorel-cli: grep needs a pattern and a file\n";
