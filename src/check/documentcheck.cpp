@@ -47,8 +47,8 @@ struct TWalkResult {
   std::optional<TMarkupPlace> TooDeep;
 };
 
-TWalkResult WalkTags(const TPageLines& lines, const TCheckOptions& options,
-                     const std::atomic<bool>& cancel,
+TWalkResult WalkTags(const TPageLines& lines, std::string_view text, const TCheckOptions& options,
+                     const std::atomic<bool>& cancel, check::TReadLimit& limit,
                      std::vector<check::TPlacedProblem>& problems) {
   TWalkResult result;
   check::TPageRules rules(lines, options, problems);
@@ -62,7 +62,13 @@ TWalkResult WalkTags(const TPageLines& lines, const TCheckOptions& options,
   TElementIndex index(lines);
   size_t polls = 0;
   index.WalkTags([&](const TMarkupTag& tag, TPartnerStatus status, size_t depth) {
-    if (++polls % 256 == 0 && cancel.load(std::memory_order_relaxed)) return false;
+    if (++polls % 256 == 0) {
+      if (cancel.load(std::memory_order_relaxed)) return false;
+      // Everything before this tag nests no deeper than the markup checker can take.
+      if (!result.TooDeep)
+        limit.Advance(static_cast<size_t>(lines.Line(tag.Start.Y).data() - text.data()) +
+                      static_cast<size_t>(tag.Start.X));
+    }
     if (status == TPartnerStatus::Unclosed)
       add(tag, "element-unclosed",
           QUOREL_TRANSLATE_NOOP("DocumentCheck", "Nothing closes this <%1>."));
@@ -70,27 +76,15 @@ TWalkResult WalkTags(const TPageLines& lines, const TCheckOptions& options,
       add(tag, "end-tag-stray",
           QUOREL_TRANSLATE_NOOP("DocumentCheck", "This </%1> closes nothing."));
     result.Depth = std::max(result.Depth, depth);
-    if (depth > kMarkupCheckerDepth && (!result.TooDeep || tag.Start < *result.TooDeep))
+    if (depth > kMarkupCheckerDepth && (!result.TooDeep || tag.Start < *result.TooDeep)) {
       result.TooDeep = tag.Start;
+      limit.Stop();
+    }
     rules.OnTag(tag);
     return true;
   });
   if (!cancel.load()) rules.Finish();
   return result;
-}
-
-// Whether elements nest deeper than the markup checker can take: a walk of the tags alone that
-// stops at the first element found too deep.
-bool NestsTooDeep(const TPageLines& lines, const std::atomic<bool>& cancel) {
-  TElementIndex index(lines);
-  bool deep = false;
-  size_t polls = 0;
-  index.WalkTags([&](const TMarkupTag&, TPartnerStatus, size_t depth) {
-    if (++polls % 256 == 0 && cancel.load(std::memory_order_relaxed)) return false;
-    deep = depth > kMarkupCheckerDepth;
-    return !deep;
-  });
-  return deep;
 }
 
 // The markup checker's places kept inside the page: it may count a byte it cannot read as more
@@ -114,19 +108,29 @@ std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& 
   if (NotText(text, options, problems)) return problems;
   const TPageLines lines(text, options.Encoding);
   // The markup checker runs on a thread of its own while the tags are walked here: together
-  // they take little longer than it alone.
+  // they take little longer than it alone. It reads no further than the walk has found the
+  // elements nested no deeper than it can take.
   std::vector<TCheckProblem> markup;
-  std::jthread checker;
-  if (!cancel.load() && !NestsTooDeep(lines, cancel))
-    checker = std::jthread([&] {
-      try {
-        markup = check::MarkupCheckerProblems(text, options, cancel);
-      } catch (const std::bad_alloc&) {
-        markup.clear();  // too large a page for the markup checker: the rest still stands
-      }
-    });
+  check::TReadLimit limit;
+  std::jthread checker([&] {
+    try {
+      markup = check::MarkupCheckerProblems(text, options, cancel, &limit);
+    } catch (const std::bad_alloc&) {
+      markup.clear();  // too large a page for the markup checker: the rest still stands
+    }
+  });
   std::vector<check::TPlacedProblem> placed;
-  const TWalkResult walk = WalkTags(lines, options, cancel, placed);
+  TWalkResult walk;
+  try {
+    walk = WalkTags(lines, text, options, cancel, limit, placed);
+  } catch (...) {
+    limit.Stop();  // the checker must not wait for a walk that has ended
+    throw;
+  }
+  if (walk.TooDeep || cancel.load())
+    limit.Stop();
+  else
+    limit.Finish();
   if (walk.TooDeep && !Off(options, "markup-too-deep"))
     placed.push_back(
         {*walk.TooDeep,
@@ -137,7 +141,9 @@ std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& 
               {std::to_string(kMarkupCheckerDepth), std::to_string(walk.Depth)}),
           "markup-too-deep"}});
   problems = lines.Resolve(std::move(placed));
-  if (checker.joinable()) checker.join();
+  checker.join();
+  // A page nested too deeply was read only in part: what the checker said of it is left out.
+  if (walk.TooDeep) markup.clear();
   KeepInPage(lines, markup);
   for (TCheckProblem& problem : markup)
     if (!Off(options, problem.Rule.c_str())) problems.push_back(std::move(problem));

@@ -2,9 +2,9 @@
 #include "check/tidycheck.h"
 
 #include <tidy/tidy.h>
-#include <tidy/tidybuffio.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -54,6 +54,35 @@ Bool TIDY_CALL OnMessage(TidyMessage message) {
   return no;  // nothing is printed
 }
 
+// The page as libtidy reads it, a byte at a time, up to the read limit.
+struct TLimitedInput {
+  const std::string& Text;
+  TReadLimit* Limit;
+  size_t Pos = 0;
+  size_t End = 0;  // what may be read without asking the limit again
+
+  // Whether byte Pos may be read, waiting for the limit to move when it has to.
+  bool MayRead() {
+    if (Pos < End) return true;
+    if (Pos >= Text.size()) return false;
+    End = Limit ? std::min(Limit->WaitBeyond(Pos), Text.size()) : Text.size();
+    return Pos < End;
+  }
+};
+
+int TIDY_CALL GetByte(void* data) {
+  auto* in = static_cast<TLimitedInput*>(data);
+  if (!in->MayRead()) return static_cast<int>(EndOfStream);
+  return static_cast<unsigned char>(in->Text[in->Pos++]);
+}
+
+void TIDY_CALL UngetByte(void* data, byte) {
+  auto* in = static_cast<TLimitedInput*>(data);
+  if (in->Pos > 0) --in->Pos;
+}
+
+Bool TIDY_CALL AtEnd(void* data) { return static_cast<TLimitedInput*>(data)->MayRead() ? no : yes; }
+
 struct TDocRelease {
   void operator()(TidyDoc doc) const { tidyRelease(doc); }
 };
@@ -62,7 +91,8 @@ struct TDocRelease {
 
 std::vector<TCheckProblem> MarkupCheckerProblems(const std::string& text,
                                                  const TCheckOptions& options,
-                                                 const std::atomic<bool>& cancel) {
+                                                 const std::atomic<bool>& cancel,
+                                                 TReadLimit* limit) {
   std::vector<TCheckProblem> problems;
   TCollector collector{&problems, &cancel};
   std::unique_ptr<std::remove_pointer_t<TidyDoc>, TDocRelease> doc(tidyCreate());
@@ -80,17 +110,47 @@ std::vector<TCheckProblem> MarkupCheckerProblems(const std::string& text,
   tidySetInCharEncoding(d, options.Encoding == TCheckEncoding::Utf8 ? "utf8" : "win1252");
   tidySetOutCharEncoding(d, "utf8");
 
-  TidyBuffer input;
-  tidyBufInit(&input);
-  // libtidy only reads the attached bytes.
-  tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(text.data())),
-                static_cast<uint>(text.size()));
-  if (tidyParseBuffer(d, &input) >= 0 && !cancel.load()) {
+  TLimitedInput input{text, limit};
+  TidyInputSource source;
+  tidyInitSource(&source, &input, GetByte, UngetByte, AtEnd);
+  if (tidyParseSource(d, &source) >= 0 && !cancel.load()) {
     tidyCleanAndRepair(d);
     if (!cancel.load()) tidyRunDiagnostics(d);
   }
-  tidyBufDetach(&input);
   return problems;
+}
+
+void TReadLimit::Advance(size_t end) {
+  {
+    std::lock_guard lock(mutex_);
+    if (done_ || end <= end_) return;
+    end_ = end;
+  }
+  moved_.notify_all();
+}
+
+void TReadLimit::Finish() {
+  {
+    std::lock_guard lock(mutex_);
+    if (done_) return;
+    end_ = SIZE_MAX;
+    done_ = true;
+  }
+  moved_.notify_all();
+}
+
+void TReadLimit::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    done_ = true;
+  }
+  moved_.notify_all();
+}
+
+size_t TReadLimit::WaitBeyond(size_t at) {
+  std::unique_lock lock(mutex_);
+  moved_.wait(lock, [&] { return done_ || end_ > at; });
+  return end_;
 }
 
 }  // namespace quorel::check
