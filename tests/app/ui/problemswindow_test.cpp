@@ -123,8 +123,9 @@ TEST_F(Problems, ReturnOnARowPutsTheCaretOnTheProblem) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
   EXPECT_EQ(Store().CaretY(), Window().Problems()[0].Line - 1);
   list->setFocus();
+  ASSERT_EQ(form->focusWidget(), list);
   Key(list, Qt::Key_Escape);
-  EXPECT_TRUE(View()->hasFocus() || !form->isActiveWindow());
+  EXPECT_EQ(form->focusWidget(), View());
 }
 
 TEST_F(Problems, TypingChecksAgainOnceItPausesAndAResultForOlderTextIsDropped) {
