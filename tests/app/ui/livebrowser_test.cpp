@@ -152,10 +152,11 @@ struct LiveBrowser : MainWindow {
     EXPECT_FALSE(shell.Opened.empty());
     return shell.Opened.empty() ? QString() : QString::fromStdString(shell.Opened.back());
   }
-  // Types `text` into the document a key at a time, as quickly as a person types.
-  void TypeSlowly(const std::string& text) {
-    for (char c : text) {
-      Type(std::string(1, c));
+  // Types `text` (letters and blanks) into the editing view a key at a time, as quickly as a
+  // person types.
+  void TypeKeys(const QString& text) {
+    for (QChar c : text) {
+      QTest::keyClick(form->VrelMemo1, c.toLatin1());
       QTest::qWait(40);
     }
   }
@@ -177,7 +178,7 @@ TEST_F(LiveBrowser, TypingReachesThePageInTheBrowser) {
   Type("<p>warm</p>");
   ASSERT_TRUE(browser.WaitForText(text, "warm", 20000));
 
-  TypeSlowly("<p>Typed live</p>");
+  TypeKeys("Typed live");
   const Clock::time_point typed = Clock::now();
   ASSERT_TRUE(browser.WaitForText(text, "Typed live", 10000))
       << browser.Evaluate(text).toStdString();
@@ -188,6 +189,7 @@ TEST_F(LiveBrowser, TypingReachesThePageInTheBrowser) {
   EXPECT_LT(ms, kAcceptedMs);
   // Unsaved: the page shows the window's text, the file is as it was.
   EXPECT_TRUE(form->MemoSource1.Modified());
+  EXPECT_EQ(form->MemoSource1.SaveToString().rfind("Typed live", 0), 0u);
   EXPECT_EQ(test::ReadBytes(dir.File("site/page.html")).find("Typed live"), std::string::npos);
 }
 
