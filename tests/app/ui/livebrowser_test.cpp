@@ -44,8 +44,9 @@ class TBrowser {
   // Starts the browser on `address` and connects to the page's DevTools channel; "" or what
   // went wrong.
   std::string Open(const QString& address) {
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its messages about the missing desktop bus and the like would bury the test's own.
     process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
     process_.start(program_, {"--headless=new", "--no-sandbox", "--remote-debugging-port=0",
                               "--user-data-dir=" + profile_.path(), address});
     if (!process_.waitForStarted(10000)) return "the browser did not start";
@@ -169,7 +170,8 @@ TEST_F(LiveBrowser, TypingReachesThePageInTheBrowser) {
   const QString text = "document.body.innerText";
   ASSERT_TRUE(browser.WaitForText(text, "Saved text.", 20000))
       << browser.Evaluate(text).toStdString();
-  // The stylesheet came from the document's folder.
+  // The stylesheet and the picture came from the document's folder.
+  ASSERT_TRUE(browser.WaitForText("document.readyState", "complete", 20000));
   EXPECT_EQ(browser.Evaluate("getComputedStyle(document.body).backgroundColor"),
             "rgb(250, 240, 200)");
   EXPECT_EQ(browser.Evaluate("document.images[0].naturalWidth"), "240");
@@ -196,13 +198,13 @@ TEST_F(LiveBrowser, TypingReachesThePageInTheBrowser) {
 // The browser's own picture of the served page: the stylesheet's colours and the picture are
 // where the page puts them. QUOREL_PREVIEW_SHOT names a file to keep the picture in.
 TEST_F(LiveBrowser, TheBrowsersPictureOfThePageHasItsStylesheetAndPicture) {
-  Type("<!-- unsaved -->");
+  Type("<p><em>Unsaved: typed in the editor a moment ago.</em></p>\n");
   const QString address = Preview();
   QTemporaryDir work;
   const QString shot = work.filePath("page.png");
   QProcess browser;
-  browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   browser.setStandardOutputFile(QProcess::nullDevice());
+  browser.setStandardErrorFile(QProcess::nullDevice());
   browser.start(chromium,
                 {"--headless=new", "--no-sandbox", "--user-data-dir=" + work.filePath("profile"),
                  "--screenshot=" + shot, "--window-size=1000,700", address});
