@@ -24,30 +24,54 @@ test_packages=(
   pcre2-utils tidy
   python3-pyatspi at-spi2-core dbus-daemon
 )
+# Tools a test uses when they are there and skips without: the live preview's real-browser test
+# (Chromium, a large download). A machine that cannot fetch them still builds and tests.
+optional_test_packages=(
+  chromium
+)
+optional=()
 # Making the package (CPack calls dpkg-shlibdeps) and checking it.
 package_packages=(
   dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=("${test_packages[@]}") ;;
+    --tests)
+      packages+=("${test_packages[@]}")
+      optional+=("${optional_test_packages[@]}")
+      ;;
     --package) packages+=("${package_packages[@]}") ;;
     --fuzz) packages+=(clang) ;;
     *) echo "install-deps.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
 
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_optional=()
+for p in "${optional[@]}"; do
+  installed "$p" || missing_optional+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_optional[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [ ${#missing_optional[@]} -gt 0 ]; then
+  echo "Installing (optional): ${missing_optional[*]}"
+  if ! { $sudo apt-get update -qq && \
+         $sudo apt-get install -y -qq --no-install-recommends "${missing_optional[@]}"; }; then
+    echo "install-deps.sh: could not install ${missing_optional[*]}; the tests that need them" \
+         "will be skipped" >&2
+  fi
+fi

@@ -1345,6 +1345,14 @@ Farben!!</translation>
         <source>[untitled]</source>
         <translation>[unbenannt]</translation>
     </message>
+    <message>
+        <source>Live Preview</source>
+        <translation>Live-Vorschau</translation>
+    </message>
+    <message>
+        <source>The live preview could not start (no free port on this machine, or the document&apos;s folder is gone); the page is shown as without it.</source>
+        <translation>Die Live-Vorschau konnte nicht starten (kein freier Port auf diesem Rechner, oder der Ordner des Dokuments ist nicht mehr da); die Seite wird ohne sie gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

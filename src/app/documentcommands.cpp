@@ -36,12 +36,18 @@ void TForm1::ShowModified(bool modified) {
 }
 
 void TForm1::SetUpDocument() {
-  Document.OnNameChanged = [this] { ShowDocumentName(); };
+  Document.OnNameChanged = [this] {
+    ShowDocumentName();
+    Preview->DocumentRenamed();
+  };
   Document.OnModifiedChanged = [this](bool modified) { ShowModified(modified); };
   Document.OnUpdateFolders = [this](bool fromSave, bool fromOpen) {
     UpdateFolders(fromSave, fromOpen);
   };
-  Document.OnSaved = [this] { Check->DocumentSaved(); };
+  Document.OnSaved = [this] {
+    Check->DocumentSaved();
+    Preview->DocumentSaved();
+  };
   Document.OnRecentFile = [this] { AddToRecentFiles(); };
   // Only a click with Ctrl held asks for a new window; a shortcut's Ctrl is part of its key.
   Document.NewWindowWanted = [this] {

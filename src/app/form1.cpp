@@ -320,6 +320,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   Palettes->FormClose();
+  Preview->WindowClosing();
   WriteSettings();
   // Closed with its changes saved or dropped: nothing is left to recover.
   Recovery->EndRecovery();

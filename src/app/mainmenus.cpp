@@ -343,7 +343,7 @@ void TForm1::CreateMenus() {
   c.AddMenu({"PopupMenu2",
              "",
              {"DefaultSystemBrowser1", "Name1", "Name2", "Name3", "-N1", "DefineBrowsers1",
-              "Warnings1", "AutoSave1"}},
+              "Warnings1", "AutoSave1", "LivePreview1"}},
             [this] { Preview->PopupMenu2Popup(); });
   c.AddMenu({"PopupMenu3", "", {"Top1", "Bottom1", "Left1", "Right1", "-", "Hide1"}});
   c.FillMenuBar(*menuBar(),

@@ -6,11 +6,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFile>
 #include <QMenu>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/javaclass.h"
 #include "app/recentfiles.h"
+#include "markup/basehref.h"
 #include "platform/dialogs.h"
 #include "platform/filesystem.h"
 #include "platform/processes.h"
@@ -52,9 +55,21 @@ std::string FilePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The folder of a named document as a file address ending in "/", for a copy's <base>: its
+// relative links then reach the pictures and stylesheets beside the document.
+std::string FolderAddress(const std::string& document) {
+  QString folder = QFile::decodeName(QByteArray::fromStdString(FolderOf(document)));
+  return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toStdString();
+}
+
+// Text in a two-byte character set would be broken by single-byte markup put into it.
+bool IsTwoByteCharset(const std::string& charset) {
+  return QString::fromStdString(charset).startsWith("UTF-16", Qt::CaseInsensitive);
+}
+
 }  // namespace
 
-TPreviewCommands::TPreviewCommands(TMainParts& parts) : parts_(parts) {}
+TPreviewCommands::TPreviewCommands(TMainParts& parts) : parts_(parts), live_(parts) {}
 
 bool TPreviewCommands::DocumentIsEmpty() const {
   const TMemoSource& store = parts_.Store;
@@ -113,6 +128,16 @@ void TPreviewCommands::AddCommands() {
          .Checkable = true,
          .Run = [&settings] { settings.AutoSave = !settings.AutoSave; },
          .Checked = [&settings] { return settings.AutoSave; }});
+  // Switched off, the server closes: no port stays open for a preview nobody uses.
+  c.Add({.Name = "LivePreview1",
+         .Caption = QCoreApplication::translate("PreviewCommands", "Live Preview"),
+         .Checkable = true,
+         .Run =
+             [this, &settings] {
+               settings.LivePreview = !settings.LivePreview;
+               if (!settings.LivePreview) live_.Stop();
+             },
+         .Checked = [&settings] { return settings.LivePreview; }});
 }
 
 void TPreviewCommands::PopupMenu2Popup() {
@@ -141,7 +166,11 @@ void TPreviewCommands::ToolButton16Triggered() {
 
 bool TPreviewCommands::WritePreviewFile() {
   try {
-    std::string path = parts_.SideFiles.Write("Temp.html", parts_.Store.SaveToString());
+    std::string text = parts_.Store.SaveToString();
+    // Only the copy gets the <base>: the document stays as the user wrote it.
+    if (parts_.HasDocumentName() && !IsTwoByteCharset(parts_.Store.FileCharset()))
+      text = markup::WithBaseAddress(std::move(text), FolderAddress(parts_.Document.Name()));
+    std::string path = parts_.SideFiles.Write("Temp.html", text);
     if (parts_.Services.Files->IsFile(path)) return true;
   } catch (const std::exception&) {
   }
@@ -184,17 +213,34 @@ void TPreviewCommands::ToolButton16Click(int target) {
   if (DocumentIsEmpty()) return;
   if (target == 0) target = parts_.Settings.PrimaryBrowser;
   if (target < 1 || target > 4) return;
-  bool useTemp = false;
-  if (parts_.Store.Modified() && !PrepareModifiedPreview(useTemp)) return;
-  std::string file = useTemp ? parts_.SideFiles.WritePath("Temp.html") : parts_.Document.Name();
+  std::string page = parts_.Settings.LivePreview ? LivePage() : std::string();
+  if (page.empty()) {
+    bool useTemp = false;
+    if (parts_.Store.Modified() && !PrepareModifiedPreview(useTemp)) return;
+    page = useTemp ? parts_.SideFiles.WritePath("Temp.html") : parts_.Document.Name();
+  }
+  OpenInBrowser(target, page);
+}
+
+std::string TPreviewCommands::LivePage() {
+  if (!parts_.HasDocumentName()) return {};
+  std::string address = live_.PageAddress().toStdString();
+  if (address.empty())
+    parts_.Warn(Translate("PreviewCommands",
+                          "The live preview could not start (no free port on this machine, or "
+                          "the document's folder is gone); the page is shown as without it."));
+  return address;
+}
+
+void TPreviewCommands::OpenInBrowser(int target, const std::string& page) {
   if (target == 1) {
-    if (!parts_.Services.Shell->Open(file))
+    if (!parts_.Services.Shell->Open(page))
       parts_.Warn(Translate("PreviewCommands", "Failed to run ShellExecute call(1)"));
     return;
   }
   // The browser's location is the program and the page one argument, so blanks need no quotes.
   const std::string& location = parts_.Settings.BrowserLocations[static_cast<size_t>(target - 2)];
-  if (!parts_.Services.Processes->Launch(location, {file}))
+  if (!parts_.Services.Processes->Launch(location, {page}))
     parts_.Warn(Arg(Translate("PreviewCommands", "Failed to run CreateProcessSimple call(%1)"),
                     {std::to_string(target)}));
 }

@@ -79,6 +79,7 @@ std::vector<TSettingKey> BuildKeys() {
   k.push_back({"CheckRulesOff", W::Preferences, &Plain<&TMainSettings::CheckRulesOff>});
   k.push_back(
       {"CheckAccessibilityLevel", W::Preferences, &Plain<&TMainSettings::CheckAccessibilityLevel>});
+  k.push_back({"LivePreview", W::Exit, &Plain<&TMainSettings::LivePreview>});
   k.push_back({"Gutter", W::Exit, &Plain<&TMainSettings::Gutter>});
   k.push_back({"LineNumbers", W::Exit, &Plain<&TMainSettings::LineNumbers>});
   return k;

@@ -41,6 +41,9 @@ struct TMainSettings {
   std::array<std::string, 3> BrowserLocations;  // "SecondLocation" .. "FourthLocation"
   bool DisableWarning = false;
   bool AutoSave = false;
+  // Preview shows the document through the live preview server, which follows the typing; off,
+  // a saved file or a temporary copy.
+  bool LivePreview = true;
   bool LastFolder = true;  // the file dialogs follow the last file used, else SpecifiedFolder
   // Where the file dialogs start: the current folder at the last exit, or the preferences' own.
   std::string SpecifiedFolder;

@@ -109,6 +109,7 @@ TEST(MainSettings, TheTableHoldsEveryStoredNameOnce) {
                                     "MarkMatchingTags",
                                     "CheckRulesOff",
                                     "CheckAccessibilityLevel",
+                                    "LivePreview",
                                     "Gutter",
                                     "LineNumbers"};
   for (int i = 1; i <= 16; ++i) {

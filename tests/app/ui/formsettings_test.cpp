@@ -181,14 +181,15 @@ TEST_F(FormSettings, EveryValueRoundTrips) {
        {"HistoryEnabled", "ToolBarVisible", "WordWrap", "Highlighting", "HighlightUrls",
         "DisableWarning", "AutoSave", "FileNameSpaces", "PictureFileAddresses", "LastFolder",
         "SmartMenuEnabled", "Gutter", "LineNumbers", "Maximized", "ItemsVisible",
-        "KeepTabsAndTrailingBlanks", "CloseTagsAsTyped", "MarkMatchingTags"}) {
+        "KeepTabsAndTrailingBlanks", "CloseTagsAsTyped", "MarkMatchingTags", "LivePreview"}) {
     // Every Boolean the other way round from its default.
     bool onByDefault =
         std::string(name) == "HistoryEnabled" || std::string(name) == "ToolBarVisible" ||
         std::string(name) == "Highlighting" || std::string(name) == "LastFolder" ||
         std::string(name) == "SmartMenuEnabled" || std::string(name) == "ItemsVisible" ||
         std::string(name) == "KeepTabsAndTrailingBlanks" ||
-        std::string(name) == "CloseTagsAsTyped" || std::string(name) == "MarkMatchingTags";
+        std::string(name) == "CloseTagsAsTyped" || std::string(name) == "MarkMatchingTags" ||
+        std::string(name) == "LivePreview";
     settings.WriteBool(name, !onByDefault);
   }
   settings.WriteBool("Maximized", false);

@@ -16,7 +16,12 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
+// These show files, as with "Live Preview" off; livepreview_test.cpp has the served pages.
 struct Preview : MainWindow {
+  void SetUp() override {
+    MainWindow::SetUp();
+    form->Settings.LivePreview = false;
+  }
   std::string Temp() const { return dir.File("userdata/Temp.html"); }
   void OpenPage(const std::string& name, const std::string& text) {
     WriteBytes(dir.File(name), text);
@@ -42,8 +47,10 @@ TEST_F(Preview, DisableWarningsShowsATemporaryCopyAndKeepsTheChanges) {
   form->Settings.DisableWarning = true;
   Run("ToolButton16");
   EXPECT_TRUE(dialogs.Messages().empty());
-  EXPECT_EQ(ReadBytes(Temp()), "<b>new</b><p>old</p>");
+  // The copy's relative links reach the document's folder; the document has no <base>.
+  EXPECT_EQ(ReadBytes(Temp()), "<base href=\"file://" + dir.Path() + "/\"><b>new</b><p>old</p>");
   EXPECT_EQ(ReadBytes(dir.File("page.htm")), "<p>old</p>");
+  EXPECT_EQ(form->MemoSource1.SaveToString(), "<b>new</b><p>old</p>");
   EXPECT_TRUE(form->MemoSource1.Modified());
   EXPECT_EQ(form->DocumentName, dir.File("page.htm"));
   ASSERT_EQ(shell.Opened.size(), 1u);
@@ -60,11 +67,13 @@ TEST_F(Preview, TheQuestionForAModifiedDocument) {
             "Do you wish to save this file first? - \rAnswering no will create a temporary file "
             "from which to preview\r\r[untitled]");
   EXPECT_TRUE(shell.Opened.empty());
-  // No previews a temporary copy; Cancel does nothing.
+  // No previews a temporary copy, as it is: an untitled document has no folder to point at.
   dialogs.AnswerMessage(platform::mrNo);
   Run("ToolButton16");
   ASSERT_EQ(shell.Opened.size(), 1u);
   EXPECT_EQ(shell.Opened[0], Temp());
+  EXPECT_EQ(ReadBytes(Temp()), "<p>draft</p>");
+  // Cancel does nothing.
   dialogs.AnswerMessage(platform::mrCancel);
   Run("ToolButton16");
   EXPECT_EQ(shell.Opened.size(), 1u);
