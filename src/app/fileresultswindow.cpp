@@ -120,7 +120,9 @@ QVariant TFileResultsModel::data(const QModelIndex& index, int role) const {
         return match ? QVariant(match->Column + 1) : QVariant();
       case coText:
         if (!match) return tr("Not searched: %1").arg(QString::fromStdString(file.Error));
-        return Utf8(match->LineText);
+        // A tab would be drawn wider than the delegate measures it; one blank keeps the
+        // match's place in the string.
+        return Utf8(match->LineText).replace(QLatin1Char('\t'), QLatin1Char(' '));
     }
   }
   if (role == MatchSpanRole && index.column() == coText && match) {
@@ -238,8 +240,11 @@ TFileResultsWindow::TFileResultsWindow(QWidget* parent)
   header->setStretchLastSection(true);
   const int em = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
   header->resizeSection(TFileResultsModel::coFile, 18 * em);
-  header->resizeSection(TFileResultsModel::coLine, 4 * em);
-  header->resizeSection(TFileResultsModel::coColumn, 4 * em);
+  for (int column : {TFileResultsModel::coLine, TFileResultsModel::coColumn}) {
+    const QString title = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    header->resizeSection(column,
+                          std::max(4 * em, header->fontMetrics().horizontalAdvance(title) + em));
+  }
   state_->setBuddy(list_);
   layout->addLayout(top);
   layout->addWidget(list_);
@@ -323,8 +328,8 @@ void TFileResultsWindow::Stopped(size_t matches) {
 }
 
 void TFileResultsWindow::ShowChecked() {
-  replace_->setEnabled(model_.Checkable() && !cancel_->isEnabled() && model_.CheckedCount() > 0 &&
-                       progress_->isHidden());
+  replace_->setEnabled(model_.Checkable() && !replace_->isHidden() && !cancel_->isEnabled() &&
+                       model_.CheckedCount() > 0 && progress_->isHidden());
 }
 
 bool TFileResultsWindow::Searching() const { return cancel_->isEnabled(); }

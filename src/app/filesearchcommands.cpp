@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/fileresultswindow.h"
@@ -286,7 +287,9 @@ void TFileSearchCommands::Replace() {
     done = true;
   });
   if (!done) return;
+  // The rows' stamps are the files before this replacement: the button goes until a new search.
   window_->ReplaceButton()->setEnabled(false);
+  window_->ReplaceButton()->hide();
   ShowReport(report, false);
   parts_.Commands.Refresh();
 }

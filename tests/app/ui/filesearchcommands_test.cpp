@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeView>
 #include <filesystem>
@@ -201,6 +202,24 @@ TEST_F(FindInFiles, CancelStopsALargeSearchAndKeepsTheRowsFound) {
   EXPECT_EQ(Rows().rowCount(), rows);
 }
 
+TEST_F(FindInFiles, AHundredThousandMatchesComeInBatchesNotOneByOne) {
+  std::string body;
+  for (int line = 0; line < 250; ++line) body += "<td>a</td><td>b</td>\n";
+  constexpr int kFiles = 200;
+  for (int n = 0; n < kFiles; ++n) Write("t" + std::to_string(n) + ".html", body);
+  int insertions = 0;
+  QObject::connect(&Rows(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+  SearchFor("<td>");
+  EXPECT_EQ(Rows().rowCount(), kFiles * 500);
+  EXPECT_GT(insertions, 0);
+  EXPECT_LT(insertions, kFiles / 2) << "the rows came nearly file by file";
+  EXPECT_NE(Window().State().indexOf("100000 matches in 200 of 200 files"), -1)
+      << Window().State().toStdString();
+  // In file order once the search is over.
+  EXPECT_EQ(Places().front(), "t0.html:1:1");
+  EXPECT_EQ(Places().back(), "t99.html:250:11");
+}
+
 TEST_F(FindInFiles, ReplaceWritesTheCheckedMatchesAndUndoGivesBackEveryByte) {
   const std::string a = "<i>one</i>\n<i>two</i>\n";
   const std::string b = "\xEF\xBB\xBF<i>\xC3\xA9t\xC3\xA9</i>\r\nend\r\n";
@@ -224,6 +243,9 @@ TEST_F(FindInFiles, ReplaceWritesTheCheckedMatchesAndUndoGivesBackEveryByte) {
   EXPECT_EQ(test::ReadBytes(Site("c.html")), c);
   EXPECT_NE(Window().State().indexOf("2 replacements in 2 files"), -1)
       << Window().State().toStdString();
+  EXPECT_FALSE(Window().ReplaceButton()->isEnabled());
+  // Checking a row again does not bring the button back for rows already written.
+  ASSERT_TRUE(Rows().setData(second, Qt::Checked, Qt::CheckStateRole));
   EXPECT_FALSE(Window().ReplaceButton()->isEnabled());
   EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -266,7 +288,9 @@ TEST_F(FindInFiles, TheOpenDocumentChangesInItsStoreAsOneUndoStep) {
   EXPECT_EQ(Store().RawLine(1), "<em>one</i>");
   EXPECT_EQ(Store().RawLine(2), "plain");
   EXPECT_EQ(Store().RawLine(3), "<em>two</i> and <em>three</i>");
-  EXPECT_EQ(Store().LineCount(), 6);
+  // Saving would write the file with only the matches changed.
+  EXPECT_EQ(Store().SaveToString(),
+            "<html>\n<em>one</i>\nplain\n<em>two</i> and <em>three</i>\n</html>\n");
   EXPECT_TRUE(Store().Modified());
   EXPECT_NE(Window().State().indexOf("4 replacements in 2 files"), -1)
       << Window().State().toStdString();
