@@ -1791,6 +1791,10 @@ Farben!!</translation>
         <source>Cancelled: %1 matches found so far.</source>
         <translation>Abgebrochen: bisher %1 Treffer gefunden.</translation>
     </message>
+    <message>
+        <source>%1 checked for replacing.</source>
+        <translation>%1 zum Ersetzen ausgewählt.</translation>
+    </message>
 </context>
 <context>
     <name>quorel::TFileSearchCommands</name>

@@ -262,6 +262,7 @@ TFileResultsWindow::TFileResultsWindow(QWidget* parent)
 }
 
 void TFileResultsWindow::Start(const std::string& folder, bool replacing) {
+  summary_.clear();
   model_.Clear(folder, replacing);
   progress_->setRange(0, 0);  // busy until the folder walk has counted the files
   progress_->show();
@@ -316,7 +317,8 @@ void TFileResultsWindow::Finish(const TFileSearchSummary& summary) {
   if (model_.rowCount() > 0) list_->setCurrentIndex(model_.index(row, 0));
   progress_->hide();
   cancel_->setEnabled(false);
-  ShowState(SummaryText(summary));
+  summary_ = SummaryText(summary);
+  ShowState(summary_);
   ShowChecked();
 }
 
@@ -328,6 +330,10 @@ void TFileResultsWindow::Stopped(size_t matches) {
 }
 
 void TFileResultsWindow::ShowChecked() {
+  // Before replacing, the summary says how many of the matches will be replaced.
+  if (!replace_->isHidden() && !Searching() && !summary_.isEmpty())
+    ShowState(summary_ + QLatin1Char(' ') +
+              tr("%1 checked for replacing.").arg(model_.CheckedCount()));
   replace_->setEnabled(model_.Checkable() && !replace_->isHidden() && !cancel_->isEnabled() &&
                        model_.CheckedCount() > 0 && progress_->isHidden());
 }

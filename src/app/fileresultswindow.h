@@ -128,6 +128,7 @@ class TFileResultsWindow : public QDockWidget {
   QPushButton* cancel_;
   QPushButton* replace_;
   QTreeView* list_;
+  QString summary_;  // of the last finished search
 };
 
 }  // namespace quorel

@@ -237,6 +237,8 @@ TEST_F(FindInFiles, ReplaceWritesTheCheckedMatchesAndUndoGivesBackEveryByte) {
   EXPECT_EQ(Rows().data(second, Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
   ASSERT_TRUE(Rows().setData(second, Qt::Unchecked, Qt::CheckStateRole));
   EXPECT_EQ(Rows().CheckedCount(), 2u);
+  EXPECT_NE(Window().State().indexOf("2 checked for replacing"), -1)
+      << Window().State().toStdString();
   Window().ReplaceButton()->click();
   EXPECT_EQ(test::ReadBytes(Site("a.html")), "<em>one</i>\n<i>two</i>\n");
   EXPECT_EQ(test::ReadBytes(Site("sub/b.htm")), "\xEF\xBB\xBF<em>\xC3\xA9t\xC3\xA9</i>\r\nend\r\n");
