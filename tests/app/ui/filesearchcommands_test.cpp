@@ -303,6 +303,21 @@ TEST_F(FindInFiles, TheOpenDocumentChangesInItsStoreAsOneUndoStep) {
   EXPECT_EQ(test::ReadBytes(Site("other.html")), "<i>x</i>\n");
 }
 
+TEST_F(FindInFiles, APerlPatternsGroupsReachTheFilesAndTheDocument) {
+  Write("page.html", "<b>bold</b>\n");
+  Write("other.html", "x <em>y</em>\n");
+  Open(Site("page.html"));
+  Ask("<(\\w+)>", true, "[$1]");
+  answer->Options.RegularExpr = true;
+  answer->Options.Syntax = psPerl;
+  ASSERT_TRUE(Run("FindinFiles1"));
+  Settle();
+  ASSERT_EQ(Places(), (TPlaces{"other.html:1:3", "page.html:1:1"}));
+  Window().ReplaceButton()->click();
+  EXPECT_EQ(test::ReadBytes(Site("other.html")), "x [em]y</em>\n");
+  EXPECT_EQ(Store().RawLine(0), "[b]bold</b>");
+}
+
 TEST_F(FindInFiles, TypingInTheDocumentSinceTheSearchLeavesItAlone) {
   Write("page.html", "<i>one</i>\n");
   Open(Site("page.html"));
