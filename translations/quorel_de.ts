@@ -1739,6 +1739,178 @@ Farben!!</translation>
     </message>
 </context>
 <context>
+    <name>quorel::TFileResultsModel</name>
+    <message>
+        <source>Not searched: %1</source>
+        <translation>Nicht durchsucht: %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TFileResultsWindow</name>
+    <message>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Searching %1...</source>
+        <translation>Durchsuche %1...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files, %3 matches</source>
+        <translation>%1 von %2 Dateien, %3 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches in %2 of %3 files searched.</source>
+        <translation>%1 Treffer in %2 von %3 durchsuchten Dateien.</translation>
+    </message>
+    <message>
+        <source>Passed over: %1 binary, %2 too large.</source>
+        <translation>Übergangen: %1 binär, %2 zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 could not be searched.</source>
+        <translation>%1 konnten nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 matches found so far.</source>
+        <translation>Abgebrochen: bisher %1 Treffer gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 checked for replacing.</source>
+        <translation>%1 zum Ersetzen ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TFileSearchCommands</name>
+    <message>
+        <source>Fin&amp;d in Files...</source>
+        <translation>&amp;In Dateien suchen...</translation>
+    </message>
+    <message>
+        <source>Find or replace text in the files of a folder</source>
+        <translation>Text in den Dateien eines Ordners suchen oder ersetzen</translation>
+    </message>
+    <message>
+        <source>Undo Repl&amp;ace in Files</source>
+        <translation>Ersetzen in Dateien rü&amp;ckgängig</translation>
+    </message>
+    <message>
+        <source>Put back the files the last Replace in Files changed</source>
+        <translation>Die zuletzt in Dateien ersetzten Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 files put back.</source>
+        <translation>%1 Dateien wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 replacements in %2 files.</source>
+        <translation>%1 Ersetzungen in %2 Dateien.</translation>
+    </message>
+    <message>
+        <source>These files have changed since and were not put back:</source>
+        <translation>Diese Dateien wurden inzwischen geändert und nicht wiederhergestellt:</translation>
+    </message>
+    <message>
+        <source>These files have changed since the search and were left alone:</source>
+        <translation>Diese Dateien wurden seit der Suche geändert und nicht angetastet:</translation>
+    </message>
+    <message>
+        <source>These files could not be written:</source>
+        <translation>Diese Dateien konnten nicht geschrieben werden:</translation>
+    </message>
+</context>
+<context>
+    <name>quorel::TFindInFilesDialog</name>
+    <message>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Text to find:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>&amp;Case sensitive</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words only</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpressions</source>
+        <translation>Reguläre A&amp;usdrücke</translation>
+    </message>
+    <message>
+        <source>Perl-c&amp;ompatible syntax</source>
+        <translation>Perl-&amp;kompatible Syntax</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>In &amp;folder:</source>
+        <translation>In &amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>File &amp;masks:</source>
+        <translation>Datei&amp;masken:</translation>
+    </message>
+    <message>
+        <source>Search &amp;subfolders</source>
+        <translation>Unterordner ein&amp;beziehen</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d</source>
+        <translation>Suc&amp;hen</translation>
+    </message>
+    <message>
+        <source>Re&amp;place...</source>
+        <translation>Erset&amp;zen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Type the text to find.</source>
+        <translation>Geben Sie den Suchtext ein.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to search.</source>
+        <translation>Wählen Sie den zu durchsuchenden Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>quorel::TForm1</name>
     <message>
         <source>Modified</source>

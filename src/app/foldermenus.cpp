@@ -158,6 +158,18 @@ void TForm1::RefreshFolderMenus() {
   Commands["N12"]->setVisible(FileItemCount(Commands.Menu("images2")) > 0);
 }
 
+bool TForm1::OpenFoundFile(const std::string& path) {
+  if (Document.NewWindowWanted()) {
+    if (!StartNewInstance(services_.Processes->ShortPath(path), true))
+      Warn(tr("Unable to open file in a new window!!").toStdString());
+    return false;
+  }
+  if (path == DocumentName) return true;
+  if (!AskToSave(tr("Do you wish to save this file?\r\r%1").toStdString())) return false;
+  OpenDocument(path);
+  return path == DocumentName;
+}
+
 void TForm1::none1Click(QAction* item) {
   if (item == Commands["none1"]) {  // the folder itself
     services_.Shell->Open(CurrentFolder);

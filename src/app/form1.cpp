@@ -94,6 +94,7 @@ TForm1::~TForm1() {
   // It listens to the store, which goes first.
   Tags.reset();
   Check.reset();
+  FileSearch.reset();
   EditWindow.reset();
   ClipboardStore.reset();
   MemoSource1.RemoveListener(this);
@@ -224,6 +225,9 @@ void TForm1::CreateControllers() {
   Check = std::make_unique<TCheckCommands>(*Parts);
   Check->IsMarkupDocument = [this] { return IsHtmlDocument(); };
   Check->AddCommands();
+  FileSearch = std::make_unique<TFileSearchCommands>(*Parts, Search->SearchOptions1);
+  FileSearch->OpenFile = [this](const std::string& path) { return OpenFoundFile(path); };
+  FileSearch->AddCommands();
 }
 
 void TForm1::LoadJournalText(const TJournal& journal) {

@@ -20,6 +20,7 @@
 #include "app/checkcommands.h"
 #include "app/commandtable.h"
 #include "app/customform.h"
+#include "app/filesearchcommands.h"
 #include "app/importexportcommands.h"
 #include "app/insertcommands.h"
 #include "app/mainparts.h"
@@ -143,6 +144,10 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TTagStructure> Tags;
   // The document check, its Problems window and its marks.
   std::unique_ptr<TCheckCommands> Check;
+  // Find and Replace in Files and their window.
+  std::unique_ptr<TFileSearchCommands> FileSearch;
+  // Shows `path` as the folder menus open a file; true when this window's document is it now.
+  bool OpenFoundFile(const std::string& path);
   // The document is coloured as HTML (the built-in scheme, or a scheme made for HTML).
   bool IsHtmlDocument() const;
   // Shows a recovery journal's text in the store as the document it was.

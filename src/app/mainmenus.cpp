@@ -306,6 +306,8 @@ void TForm1::CreateMenus() {
               "Find1",
               "FindNext1",
               "Replace1",
+              "FindinFiles1",
+              "UndoReplaceinFiles1",
               "GotoLine1",
               "-",
               "GotoMatchingTag1",

@@ -57,6 +57,8 @@ TEST_F(MainMenus, TheMenuBarAndTheEditMenuInOrder) {
                                                              "&Find...",
                                                              "F&ind Next",
                                                              "R&eplace",
+                                                             "Fin&d in Files...",
+                                                             "Undo Repl&ace in Files",
                                                              "Goto Line",
                                                              "-",
                                                              "Go to &Matching Tag",

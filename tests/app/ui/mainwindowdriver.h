@@ -107,6 +107,8 @@ class TMainWindowDriver {
   TTagStructure& Tags() const { return *form->Tags; }
   // The document check: its commands, the Problems window and the status bar's counts.
   TCheckCommands& Checking() const { return *form->Check; }
+  // Find and Replace in Files and their window.
+  TFileSearchCommands& FileSearching() const { return *form->FileSearch; }
   TAboutForm1& About() const { return form->AboutForm(); }
   TPreferences& Preferences() const { return *form->Preferences; }
   // The settings the preferences dialog would show now.
