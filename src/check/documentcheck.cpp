@@ -3,6 +3,7 @@
 #include "check/documentcheck.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <thread>
@@ -145,13 +146,19 @@ std::vector<TCheckProblem> CheckDocument(std::string text, const TCheckOptions& 
   // A page nested too deeply was read only in part: what the checker said of it is left out.
   if (walk.TooDeep) markup.clear();
   KeepInPage(lines, markup);
-  for (TCheckProblem& problem : markup)
-    if (!Off(options, problem.Rule.c_str())) problems.push_back(std::move(problem));
-  std::stable_sort(problems.begin(), problems.end(),
-                   [](const TCheckProblem& a, const TCheckProblem& b) {
-                     return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
-                   });
-  return problems;
+  std::erase_if(markup, [&](const TCheckProblem& p) { return Off(options, p.Rule.c_str()); });
+  // Ours are in page order already and the checker's nearly so: one merge puts them together,
+  // ours first at the same place.
+  auto before = [](const TCheckProblem& a, const TCheckProblem& b) {
+    return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+  };
+  std::stable_sort(markup.begin(), markup.end(), before);
+  std::vector<TCheckProblem> all;
+  all.reserve(problems.size() + markup.size());
+  std::merge(std::make_move_iterator(problems.begin()), std::make_move_iterator(problems.end()),
+             std::make_move_iterator(markup.begin()), std::make_move_iterator(markup.end()),
+             std::back_inserter(all), before);
+  return all;
 }
 
 }  // namespace quorel
