@@ -47,8 +47,10 @@ class TBrowser {
     // Its messages about the missing desktop bus and the like would bury the test's own.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start(program_, {"--headless=new", "--no-sandbox", "--remote-debugging-port=0",
-                              "--user-data-dir=" + profile_.path(), address});
+    // No sandbox and no shared-memory folder: a container has neither to spare.
+    process_.start(program_,
+                   {"--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu",
+                    "--remote-debugging-port=0", "--user-data-dir=" + profile_.path(), address});
     if (!process_.waitForStarted(10000)) return "the browser did not start";
     // The port the system gave it: the first line of DevToolsActivePort, once written whole.
     QFile portFile(profile_.filePath("DevToolsActivePort"));
@@ -205,9 +207,9 @@ TEST_F(LiveBrowser, TheBrowsersPictureOfThePageHasItsStylesheetAndPicture) {
   QProcess browser;
   browser.setStandardOutputFile(QProcess::nullDevice());
   browser.setStandardErrorFile(QProcess::nullDevice());
-  browser.start(chromium,
-                {"--headless=new", "--no-sandbox", "--user-data-dir=" + work.filePath("profile"),
-                 "--screenshot=" + shot, "--window-size=1000,700", address});
+  browser.start(chromium, {"--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                           "--disable-gpu", "--user-data-dir=" + work.filePath("profile"),
+                           "--screenshot=" + shot, "--window-size=1000,700", address});
   ASSERT_TRUE(browser.waitForStarted(10000));
   // The window's server answers in this thread: the loop runs while the browser works.
   ASSERT_TRUE(QTest::qWaitFor([&] { return browser.state() == QProcess::NotRunning; }, 60000));
