@@ -23,6 +23,18 @@ function(quorel_apply_common target)
   endif()
 endfunction()
 
+# The programs allocate through mimalloc. The markup checker makes and frees millions of small
+# blocks on a large page: with the C library's allocator, shared with the tag walk running beside
+# it, the document check of a 20 MB page took 2.3 s instead of 1.8 s. Sanitized builds keep the
+# sanitizers' allocator, which checks every block.
+function(quorel_program_allocator target)
+  if(QUOREL_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "sanitize")
+    return()
+  endif()
+  find_package(mimalloc REQUIRED)
+  target_link_libraries(${target} PRIVATE mimalloc)
+endfunction()
+
 # A Qt-free library: quorel_engine_library(<name> SOURCES ... DEPS ...)
 function(quorel_engine_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

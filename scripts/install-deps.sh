@@ -13,7 +13,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
   libjpeg62-turbo-dev libeditorconfig-dev fonts-liberation fonts-dejavu-core fonts-wqy-microhei
-  libglib2.0-dev libpcre2-dev libtidy-dev libxxhash-dev
+  libglib2.0-dev libpcre2-dev libtidy-dev libxxhash-dev libmimalloc-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   qt6-httpserver-dev qt6-websockets-dev
 )
