@@ -34,6 +34,8 @@ QList<QCommandLineOption> ProgramOptions() {
        "from, then exit (1 when one is missing)."},
       {"recover", "Take over the unsaved text kept in JOURNAL (another window hands it over).",
        "JOURNAL"},
+      {"select", "Select LENGTH characters at LINE and COLUMN (from 1) of the first file.",
+       "LINE:COLUMN:LENGTH"},
   };
 }
 
@@ -77,9 +79,26 @@ int Complain(std::ostream& err, const QString& what) {
 
 }  // namespace
 
+std::optional<TSelectPlace> ParseSelectPlace(const QString& value) {
+  const QStringList parts = value.split(':');
+  if (parts.size() != 3) return std::nullopt;
+  int numbers[3];
+  for (int i = 0; i < 3; ++i) {
+    bool ok = false;
+    numbers[i] = parts[i].toInt(&ok);
+    if (!ok || numbers[i] < (i < 2 ? 1 : 0)) return std::nullopt;
+  }
+  return TSelectPlace{numbers[0] - 1, numbers[1] - 1, numbers[2]};
+}
+
+QString SelectArgument(const TSelectPlace& place) {
+  return QString("%1:%2:%3").arg(place.Line + 1).arg(place.Column + 1).arg(place.Length);
+}
+
 QStringList TCommandLine::StartUpArguments() const {
   QStringList arguments;
   if (!RecoverJournal.isEmpty()) arguments << "--recover" << RecoverJournal;
+  if (!Select.isEmpty()) arguments << "--select" << Select;
   return arguments + Files;
 }
 
@@ -106,11 +125,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, s
     return line;
   }
   const QStringList files = parser.positionalArguments();
+  if (parser.isSet("select") && !ParseSelectPlace(parser.value("select"))) {
+    line.ExitCode = Complain(err, "--select takes LINE:COLUMN:LENGTH, counted from 1");
+    return line;
+  }
   if (parser.isSet("print-to-pdf")) {
-    if (parser.isSet("recover")) {
-      line.ExitCode = Complain(err, "--recover does not go with --print-to-pdf");
-      return line;
-    }
+    for (const char* option : {"recover", "select"})
+      if (parser.isSet(option)) {
+        line.ExitCode = Complain(err, QString("--") + option + " does not go with --print-to-pdf");
+        return line;
+      }
     line.PrintArguments << "--print-to-pdf" << parser.value("print-to-pdf");
     for (const char* flag : kPrintFlags)
       if (parser.isSet(flag)) line.PrintArguments << QString("--") + flag;
@@ -124,7 +148,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, s
       return line;
     }
   if (parser.isSet("side-files")) {
-    if (parser.isSet("recover") || !files.isEmpty()) {
+    if (parser.isSet("recover") || parser.isSet("select") || !files.isEmpty()) {
       line.ExitCode = Complain(err, "--side-files takes no files");
       return line;
     }
@@ -132,6 +156,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, std::ostream& out, s
     return line;
   }
   line.RecoverJournal = parser.value("recover");
+  line.Select = parser.value("select");
   line.Files = files;
   return line;
 }

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/recentfiles.h"
 #include "platform/longpath.h"
@@ -199,14 +201,27 @@ void TForm1::StartUp(QStringList arguments) {
   } else {
     Recovery->OfferRecoveredText();
   }
+  std::optional<TSelectPlace> select;
+  if (arguments.size() >= 2 && arguments[0] == "--select") {
+    select = ParseSelectPlace(arguments[1]);
+    arguments = arguments.mid(2);
+  }
   OpenCommandLine(arguments);
+  // The place belongs to the first file: it is selected when that is the document now.
+  if (select && !arguments.isEmpty() &&
+      DocumentName == CommandLinePath(QFile::encodeName(arguments[0]).toStdString()))
+    FileSearch->Select(select->Line, select->Column, select->Length);
+}
+
+std::string TForm1::CommandLinePath(const std::string& name) {
+  return ExpandLongPath(std::filesystem::absolute(name).string());
 }
 
 void TForm1::OpenCommandLine(const QStringList& arguments) {
   bool first = true;
   for (const QString& argument : arguments) {
     std::string name = QFile::encodeName(argument).toStdString();
-    std::string path = ExpandLongPath(std::filesystem::absolute(name).string());
+    std::string path = CommandLinePath(name);
     // A file another window shows is brought forward there, and the next one counts as first.
     if (ShowFileElsewhere(path)) continue;
     if (first && Recovery->RestoredText) {

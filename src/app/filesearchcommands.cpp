@@ -238,15 +238,19 @@ bool TFileSearchCommands::IsDocument(const std::string& path) const {
 }
 
 void TFileSearchCommands::GoTo(const TFileResult& file, const TFileMatch& match) {
-  if (!IsDocument(file.Path) && !(OpenFile && OpenFile(file.Path))) return;
+  if (!IsDocument(file.Path) && !(OpenFile && OpenFile(file.Path, match))) return;
   if (!IsDocument(file.Path)) return;
+  Select(match.Line, match.Column, match.Length);
+}
+
+void TFileSearchCommands::Select(int line, int column, int length) {
   TCustomMemoSource& store = parts_.Store;
-  if (match.Line >= store.LineCount()) return;  // the file has changed since
-  const int end = match.Column + match.Length;
+  if (line >= store.LineCount()) return;  // the file has changed since
+  const int end = column + length;
   {
     TUpdateGuard update(store, urSearch);
-    store.SetCaretPos(end, match.Line);
-    store.SetSelection(stStream, match.Column, match.Line, end, match.Line);
+    store.SetCaretPos(end, line);
+    store.SetSelection(stStream, column, line, end, line);
   }
   parts_.View.setFocus();
 }

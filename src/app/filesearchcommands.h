@@ -39,8 +39,9 @@ class TFileSearchCommands : public QObject {
   // Asks what to search for; unset, the dialog does. False when cancelled.
   std::function<bool(TFindInFilesRequest&)> AskRequest;
   // Shows the file `path` in this window as opening it would (asking about unsaved changes, or
-  // in a new window with Ctrl held); true when this window's document is that file now.
-  std::function<bool(const std::string& path)> OpenFile;
+  // in a new window, which selects `match` itself, with Ctrl held); true when this window's
+  // document is that file now.
+  std::function<bool(const std::string& path, const TFileMatch& match)> OpenFile;
 
   // Starts the search `request` describes; a bad pattern becomes an error box.
   void Search(const TFindInFilesRequest& request);
@@ -50,6 +51,9 @@ class TFileSearchCommands : public QObject {
   void Replace();
   // Goes to `match` of `file`: opens the file and selects the match.
   void GoTo(const TFileResult& file, const TFileMatch& match);
+  // Selects `length` columns at `line` and `column` (from 0) of the document, when it has that
+  // line, and gives the view the focus.
+  void Select(int line, int column, int length);
 
   TFileResultsWindow& Window() const { return *window_; }
   // A search runs or its last rows are on their way to the window.

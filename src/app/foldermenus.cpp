@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/recentfiles.h"
 #include "engine/casemap.h"
@@ -158,9 +159,11 @@ void TForm1::RefreshFolderMenus() {
   Commands["N12"]->setVisible(FileItemCount(Commands.Menu("images2")) > 0);
 }
 
-bool TForm1::OpenFoundFile(const std::string& path) {
+bool TForm1::OpenFoundFile(const std::string& path, const TFileMatch& match) {
   if (Document.NewWindowWanted()) {
-    if (!StartNewInstance(services_.Processes->ShortPath(path), true))
+    const TSelectPlace place{match.Line, match.Column, match.Length};
+    if (!StartNewInstance(services_.Processes->ShortPath(path), true,
+                          {"--select", SelectArgument(place).toStdString()}))
       Warn(tr("Unable to open file in a new window!!").toStdString());
     return false;
   }

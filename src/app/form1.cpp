@@ -226,7 +226,9 @@ void TForm1::CreateControllers() {
   Check->IsMarkupDocument = [this] { return IsHtmlDocument(); };
   Check->AddCommands();
   FileSearch = std::make_unique<TFileSearchCommands>(*Parts, Search->SearchOptions1);
-  FileSearch->OpenFile = [this](const std::string& path) { return OpenFoundFile(path); };
+  FileSearch->OpenFile = [this](const std::string& path, const TFileMatch& match) {
+    return OpenFoundFile(path, match);
+  };
   FileSearch->AddCommands();
 }
 

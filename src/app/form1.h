@@ -86,7 +86,8 @@ class TForm1 : public QMainWindow {
   TMainSettings Settings;
 
   // Starts with the program's arguments: recovered text first ("--recover JOURNAL" hands over
-  // another instance's), then the files.
+  // another instance's), then the files, the first with a place to select when "--select
+  // LINE:COLUMN:LENGTH" comes before them.
   void StartUp(QStringList arguments);
   // Opens the files given on the command line: the first here, the rest in new instances.
   void OpenCommandLine(const QStringList& arguments);
@@ -147,7 +148,8 @@ class TForm1 : public QMainWindow {
   // Find and Replace in Files and their window.
   std::unique_ptr<TFileSearchCommands> FileSearch;
   // Shows `path` as the folder menus open a file; true when this window's document is it now.
-  bool OpenFoundFile(const std::string& path);
+  // A new window (Ctrl held) is told to select `match` itself.
+  bool OpenFoundFile(const std::string& path, const TFileMatch& match);
   // The document is coloured as HTML (the built-in scheme, or a scheme made for HTML).
   bool IsHtmlDocument() const;
   // Shows a recovery journal's text in the store as the document it was.
@@ -299,6 +301,8 @@ class TForm1 : public QMainWindow {
   void UpdateCaretPanels();
   // The path with each part replaced by the name the file system reports for it.
   static std::string ExpandLongPath(const std::string& path);
+  // A file named on the command line as a full path, as the document's name would be.
+  static std::string CommandLinePath(const std::string& name);
   // The first showing: colour menus, the menu font for measuring captions.
   void FormShow();
   QLabel* Label1;
@@ -343,8 +347,9 @@ class TForm1 : public QMainWindow {
   bool LaunchProcess(const std::string& program, const std::vector<std::string>& arguments) {
     return Document.LaunchProcess(program, arguments);
   }
-  bool StartNewInstance(const std::string& argument, bool fallBack) {
-    return Document.StartNewInstance(argument, fallBack);
+  bool StartNewInstance(const std::string& argument, bool fallBack,
+                        const std::vector<std::string>& options = {}) {
+    return Document.StartNewInstance(argument, fallBack, options);
   }
   // The window's part in the document's events: captions, panels, folders, RTF documents.
   void SetUpDocument();

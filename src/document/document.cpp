@@ -308,10 +308,11 @@ bool TDocument::LaunchProcess(const std::string& program,
   return services_.Processes->Launch(program, arguments);
 }
 
-bool TDocument::StartNewInstance(const std::string& argument, bool fallBack) {
+bool TDocument::StartNewInstance(const std::string& argument, bool fallBack,
+                                 const std::vector<std::string>& options) {
   platform::IProcesses& processes = *services_.Processes;
   std::string program = processes.ProgramPath();
-  std::vector<std::string> arguments;
+  std::vector<std::string> arguments = options;
   // The new instance reads a name that starts with "-" as an option unless "--" comes first.
   if (!argument.empty() && argument[0] == '-') arguments.push_back("--");
   if (!argument.empty()) arguments.push_back(argument);

@@ -145,9 +145,10 @@ class TDocument {
 
   // ---- New instances ----
   bool LaunchProcess(const std::string& program, const std::vector<std::string>& arguments);
-  // Starts another instance of the program with `argument` (none when empty); tries the simpler
-  // launch as well when `fallBack`.
-  bool StartNewInstance(const std::string& argument, bool fallBack);
+  // Starts another instance of the program with `options`, then `argument` (none when empty);
+  // tries the simpler launch as well when `fallBack`.
+  bool StartNewInstance(const std::string& argument, bool fallBack,
+                        const std::vector<std::string>& options = {});
 
  private:
   void Warn(const std::string& text);

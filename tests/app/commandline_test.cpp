@@ -23,6 +23,11 @@ TEST_F(CommandLine, FilesAndTheJournalToRecoverReachTheWindowInTheirOrder) {
   // After "--" names that look like options are files; before it they are refused.
   EXPECT_EQ(Parse({"--", "--help", "-v", "--recover"}).Files,
             (QStringList{"--help", "-v", "--recover"}));
+  // A place to select goes before the files, as a new window for a found match is started.
+  TCommandLine select = Parse({"a.html", "--select", "12:3:4"});
+  EXPECT_EQ(select.StartUpArguments(), (QStringList{"--select", "12:3:4", "a.html"}));
+  EXPECT_EQ(ParseSelectPlace(select.Select), (TSelectPlace{11, 2, 4}));
+  EXPECT_EQ(SelectArgument(TSelectPlace{11, 2, 4}), "12:3:4");
   EXPECT_FALSE(Parse({"a.html"}).ListSideFiles);
   EXPECT_TRUE(Parse({"--side-files"}).ListSideFiles);
   EXPECT_EQ(out.str() + err.str(), "");
@@ -50,7 +55,13 @@ TEST_F(CommandLine, WrongOptionsAreRefusedWithCode2AndAReason) {
            {{"--no-wrap", "a.html"}, "--no-wrap goes only with --print-to-pdf"},
            {{"--margin", "5", "a.html"}, "--margin goes only with --print-to-pdf"},
            {{"--print-to-pdf", "o.pdf", "--recover", "j", "a.html"}, "--recover does not go"},
-           {{"--side-files", "a.html"}, "--side-files takes no files"}}) {
+           {{"--side-files", "a.html"}, "--side-files takes no files"},
+           {{"--print-to-pdf", "o.pdf", "--select", "1:1:1", "a.html"}, "--select does not go"},
+           {{"--select", "0:1:1", "a.html"}, "--select takes LINE:COLUMN:LENGTH"},
+           {{"--select", "1:0:1", "a.html"}, "--select takes LINE:COLUMN:LENGTH"},
+           {{"--select", "1:1:-1", "a.html"}, "--select takes LINE:COLUMN:LENGTH"},
+           {{"--select", "1:1", "a.html"}, "--select takes LINE:COLUMN:LENGTH"},
+           {{"--select", "a:b:c", "a.html"}, "--select takes LINE:COLUMN:LENGTH"}}) {
     err.str("");
     TCommandLine line = Parse(c.Arguments);
     EXPECT_EQ(line.ExitCode, 2) << c.Arguments.join(' ').toStdString();

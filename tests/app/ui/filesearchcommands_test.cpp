@@ -163,13 +163,30 @@ TEST_F(FindInFiles, ReturnOnARowOpensTheFileAndSelectsTheMatch) {
   GoToRow(1);
   EXPECT_EQ(Document().Name(), Site("a.html"));
 
-  // With Ctrl held the file opens in a new window.
+  // With Ctrl held the file opens in a new window, which is told what to select.
   shell.Ctrl = true;
   GoToRow(1);
   ASSERT_EQ(processes.Launches.size(), 1u);
-  const auto& arguments = processes.Launches[0].Arguments;
-  EXPECT_NE(std::find(arguments.begin(), arguments.end(), Site("sub/b.htm")), arguments.end());
+  const std::vector<std::string>& arguments = processes.Launches[0].Arguments;
+  ASSERT_GE(arguments.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(arguments.end() - 3, arguments.end()),
+            (std::vector<std::string>{"--select", "1:1:3", Site("sub/b.htm")}));
   EXPECT_EQ(Document().Name(), Site("a.html"));
+}
+
+TEST_F(FindInFiles, AWindowStartedForAMatchSelectsIt) {
+  Write("a.html", "first\n  x <b>two</b>\n");
+  // As a new window is started for the match a.html:2:8, three characters long.
+  form->StartUp({"--select", "2:8:3", QString::fromStdString(Site("a.html"))});
+  EXPECT_EQ(Document().Name(), Site("a.html"));
+  EXPECT_EQ(Store().SelectedText(), "two");
+  EXPECT_EQ(Store().CaretY(), 1);
+
+  // A place beyond the file (it changed since the search) selects nothing.
+  Write("b.html", "one line\n");
+  form->StartUp({"--select", "9:1:3", QString::fromStdString(Site("b.html"))});
+  EXPECT_EQ(Document().Name(), Site("b.html"));
+  EXPECT_EQ(Store().SelectedText(), "");
 }
 
 TEST_F(FindInFiles, CancelStopsALargeSearchAndKeepsTheRowsFound) {
