@@ -3,6 +3,7 @@
 // while the program is idle, so a huge page never holds up typing.
 #include "app/tagstructure.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <tuple>
 
@@ -168,7 +169,8 @@ void TTagStructure::UpdateMarks() {
   if (partner.Status == TPartnerStatus::TooFar) {
     parts_.View.SetBackgroundMarks({});
     pendingTag_ = tag;
-    pendingBudget_ = kIdleBudget;
+    pendingBudget_ = slice_;
+    learning_ = false;
     if (ShowStatusNote) ShowStatusNote(tr("Matching tag: searching..."));
     searchingShown_ = true;
     idle_.start();
@@ -212,17 +214,37 @@ void TTagStructure::ShowMarks(const TMarkupTag& tag, const TPartner& partner) {
   parts_.View.SetBackgroundMarks(std::move(marks));
 }
 
-// One slice of idle work: first the caret's line, then the partner that was too far.
 void TTagStructure::IdleStep() {
   if (!Active() || !parts_.Settings.MarkMatchingTags) {
     idle_.stop();
     return;
   }
+  QElapsedTimer clock;
+  clock.start();
+  IdleSlice();
+  FitSlice(clock.elapsed());
+}
+
+void TTagStructure::FitSlice(qint64 milliseconds) {
+  if (milliseconds > kIdleSliceMs)
+    slice_ = std::max(slice_ / 2, kLeastIdleSlice);
+  else if (milliseconds < kIdleSliceMs / 4)
+    slice_ = std::min(slice_ * 2, kIdleBudget);
+}
+
+// One slice of idle work: first the caret's line, then the partner that was too far.
+void TTagStructure::IdleSlice() {
   // The text down to the caret, even within a line of megabytes, is learnt a slice at a time.
-  if (!CaretIsNear(kIdleBudget)) return;
+  if (!CaretIsNear(slice_)) return;
   if (!pendingTag_) {
     idle_.stop();
     UpdateMarks();
+    return;
+  }
+  // After a search fell short the index learns the text below in slices: the next search may
+  // then start where the element was last seen open instead of reading again from the tag.
+  if (learning_) {
+    if (index_->Reach(store_.LineCount(), slice_)) learning_ = false;
     return;
   }
   const TPartner partner = index_->FindPartner(*pendingTag_, pendingBudget_);
@@ -231,11 +253,10 @@ void TTagStructure::IdleStep() {
     ShowMarks(*pendingTag_, partner);
     return;
   }
-  // The index learns the text below in slices; the search may then use what it learnt, and
-  // is given more room each time it still falls short, up to what a slice may take.
-  if (!index_->Reach(store_.LineCount(), kIdleBudget)) return;
+  // Each search that still falls short is given more room, up to what a slice may take.
   if (pendingBudget_ < kLastIdleBudget) {
     pendingBudget_ = std::min(pendingBudget_ * 2, kLastIdleBudget);
+    learning_ = true;
     return;
   }
   idle_.stop();

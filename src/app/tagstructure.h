@@ -66,10 +66,15 @@ class TTagStructure : public QObject {
   // reached yet).
   bool Searching() const { return idle_.isActive(); }
 
-  // How many bytes the index may read while a key is handled, in each idle slice, and for a
-  // command the user asked for.
+  // How many bytes the index may read while a key is handled, at most in each idle slice, and
+  // for a command the user asked for.
   static constexpr size_t kKeyBudget = 256 * 1024;
   static constexpr size_t kIdleBudget = 1024 * 1024;
+  // An idle slice should hold the window about this long: the bytes of the next slice follow
+  // how long the last one took, between kLeastIdleSlice and kIdleBudget, so that a slow machine
+  // (or a build with checks) reads less at a time.
+  static constexpr qint64 kIdleSliceMs = 20;
+  static constexpr size_t kLeastIdleSlice = 64 * 1024;
   static constexpr size_t kCommandBudget = 256 * 1024 * 1024;
   // The most one idle slice spends on a partner search.
   static constexpr size_t kLastIdleBudget = 32 * 1024 * 1024;
@@ -112,9 +117,16 @@ class TTagStructure : public QObject {
   void AddMark(std::vector<TBackgroundMark>& marks, const TMarkupTag& tag, bool error) const;
   void ClearMarks();
   void IdleStep();
+  void IdleSlice();
+  // The bytes of the next idle slice, from how long the last one took: the first slices are
+  // small, and grow while they are quick.
+  void FitSlice(qint64 milliseconds);
+  size_t slice_ = kLeastIdleSlice;
   // The tag whose partner was too far to find while a key was handled.
   std::optional<TMarkupTag> pendingTag_;
   size_t pendingBudget_ = kIdleBudget;
+  // The last search fell short: the index learns the rest of the text before the next one.
+  bool learning_ = false;
   bool searchingShown_ = false;
 
   // ---- Typing (tagtyping.cpp) ----

@@ -1,8 +1,11 @@
 // The HTML elements at the caret in the main window, driven by keys: end tags that come with
 // the ">" of an opening tag, "</" completed, a tag renamed with its partner, the tag commands of
 // the Edit menu, the marks on matching and unmatched tags, and the switches that turn it off.
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "app/ui/mainwindowfixture.h"
@@ -320,6 +323,41 @@ TEST_F(TagHelp, InALineOfMegabytesTheMarksComeOnceIdleTimeHasReadUpToTheCaret) {
   CaretTo(b + 2, 0);
   EXPECT_EQ(Marks(),
             (std::vector<TBackgroundMark>{Partner(0, b + 1, b + 4), Partner(0, b + 5, b + 9)}));
+}
+
+TEST_F(TagHelp, AFarPartnerOnALargePageIsFoundWithoutHoldingTheWindow) {
+  // "<html>" on the first line, its end tag QUOREL_TAG_PAGE_MB megabytes below (2 unless set).
+  const size_t megabytes = qEnvironmentVariableIsSet("QUOREL_TAG_PAGE_MB")
+                               ? qEnvironmentVariableIntValue("QUOREL_TAG_PAGE_MB")
+                               : 2;
+  std::string page = "<html><body>\n";
+  const std::string row =
+      "<div class=\"row\"><p>Some <b>text</b> and <a href=\"#x\">a link</a>.</p><ul><li>one"
+      "<li>two</ul></div>\n";
+  while (page.size() < megabytes * 1000 * 1000) page += row;
+  page += "</body></html>\n";
+  const int last = static_cast<int>(std::count(page.begin(), page.end(), '\n')) - 1;
+  const std::string path = dir.File("large.html");
+  test::WriteBytes(path, page);
+  Open(path);
+  QElapsedTimer clock, since;
+  qint64 longest = 0;
+  QTimer tick;
+  tick.setInterval(1);
+  QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, since.restart()); });
+  clock.start();
+  since.start();
+  tick.start();
+  Store().SetCaretPos(1, 0);  // in "<html>"
+  while (Tags().Searching() && clock.elapsed() < 300000) QApplication::processEvents();
+  tick.stop();
+  ASSERT_FALSE(Tags().Searching());
+  std::printf(
+      "found the partner %zu bytes away in %lld ms; the event loop was held at most %lld ms\n",
+      page.size(), static_cast<long long>(clock.elapsed()), static_cast<long long>(longest));
+  EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 0, 6), Partner(last, 7, 14)}));
+  // A keystroke's own reading is the longest step (under 0.2 s in the checked debug build).
+  EXPECT_LT(longest, 500);
 }
 
 // ---- Switches ----
