@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "app/ui/mainwindowfixture.h"
+#include "app/ui/responsiveness.h"
 #include "support/tempdir.h"
 
 namespace quorel {
@@ -221,9 +222,7 @@ TEST_F(Problems, ARuleSwitchedOffInThePreferencesIsNotReported) {
 // held is printed (and bounded, with room for a slow, sanitized build). The page has 1 MB, or
 // QUOREL_CHECK_PAGE_MB (20 for the figure a release build gives).
 TEST_F(Problems, TheWindowStaysResponsiveWhileALargePageIsChecked) {
-  const size_t megabytes = qEnvironmentVariableIsSet("QUOREL_CHECK_PAGE_MB")
-                               ? qEnvironmentVariableIntValue("QUOREL_CHECK_PAGE_MB")
-                               : 1;
+  const size_t megabytes = test::PageMegabytes("QUOREL_CHECK_PAGE_MB", 1);
   std::string page = "<html><body>\n";
   const std::string block =
       "<div class=\"item\"><h2 id=\"h%\">Title</h2><p>Some <b>text</b> and <a "
@@ -241,22 +240,13 @@ TEST_F(Problems, TheWindowStaysResponsiveWhileALargePageIsChecked) {
   idle.start();
   while (Tags().Searching() && idle.elapsed() < 120000) QApplication::processEvents();
   Run("CheckDocument1");
-  QElapsedTimer clock, since;
-  clock.start();
-  since.start();
-  qint64 longest = 0;
-  QTimer tick;
-  tick.setInterval(1);
-  QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, since.restart()); });
-  tick.start();
-  while (Checking().Busy() && clock.elapsed() < 300000) QApplication::processEvents();
-  tick.stop();
+  const test::TEventLoopHold hold = test::HoldWhile([this] { return Checking().Busy(); });
   ASSERT_FALSE(Checking().Busy());
   std::printf(
       "checked %zu bytes in %lld ms (%zu problems); the event loop was held at most %lld ms\n",
-      page.size(), static_cast<long long>(clock.elapsed()), Window().Problems().size(),
-      static_cast<long long>(longest));
-  EXPECT_LT(longest, 1000);
+      page.size(), static_cast<long long>(hold.Elapsed), Window().Problems().size(),
+      static_cast<long long>(hold.Longest));
+  EXPECT_LT(hold.Longest, 1000);
   EXPECT_NE(Window().State(), "Checking...");
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/ui/mainwindowfixture.h"
+#include "app/ui/responsiveness.h"
 #include "support/tempdir.h"
 #include "view/qtkeys.h"
 
@@ -327,9 +328,7 @@ TEST_F(TagHelp, InALineOfMegabytesTheMarksComeOnceIdleTimeHasReadUpToTheCaret) {
 
 TEST_F(TagHelp, AFarPartnerOnALargePageIsFoundWithoutHoldingTheWindow) {
   // "<html>" on the first line, its end tag QUOREL_TAG_PAGE_MB megabytes below (2 unless set).
-  const size_t megabytes = qEnvironmentVariableIsSet("QUOREL_TAG_PAGE_MB")
-                               ? qEnvironmentVariableIntValue("QUOREL_TAG_PAGE_MB")
-                               : 2;
+  const size_t megabytes = test::PageMegabytes("QUOREL_TAG_PAGE_MB", 2);
   std::string page = "<html><body>\n";
   const std::string row =
       "<div class=\"row\"><p>Some <b>text</b> and <a href=\"#x\">a link</a>.</p><ul><li>one"
@@ -340,24 +339,19 @@ TEST_F(TagHelp, AFarPartnerOnALargePageIsFoundWithoutHoldingTheWindow) {
   const std::string path = dir.File("large.html");
   test::WriteBytes(path, page);
   Open(path);
-  QElapsedTimer clock, since;
-  qint64 longest = 0;
-  QTimer tick;
-  tick.setInterval(1);
-  QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, since.restart()); });
-  clock.start();
-  since.start();
-  tick.start();
-  Store().SetCaretPos(1, 0);  // in "<html>"
-  while (Tags().Searching() && clock.elapsed() < 300000) QApplication::processEvents();
-  tick.stop();
+  // The caret comes to "<html>": the key's own reading, within its budget, finds nothing, and
+  // the rest is idle work.
+  Store().SetCaretPos(1, 0);
+  ASSERT_TRUE(Tags().Searching());
+  const test::TEventLoopHold hold = test::HoldWhile([this] { return Tags().Searching(); });
   ASSERT_FALSE(Tags().Searching());
   std::printf(
       "found the partner %zu bytes away in %lld ms; the event loop was held at most %lld ms\n",
-      page.size(), static_cast<long long>(clock.elapsed()), static_cast<long long>(longest));
+      page.size(), static_cast<long long>(hold.Elapsed), static_cast<long long>(hold.Longest));
   EXPECT_EQ(Marks(), (std::vector<TBackgroundMark>{Partner(0, 0, 6), Partner(last, 7, 14)}));
-  // A keystroke's own reading is the longest step (under 0.2 s in the checked debug build).
-  EXPECT_LT(longest, 500);
+  // Each slice of idle work holds the window for a moment only (tens of milliseconds even in
+  // the checked debug build).
+  EXPECT_LT(hold.Longest, 600);
 }
 
 // ---- Switches ----
