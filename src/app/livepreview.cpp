@@ -49,9 +49,11 @@ bool TLivePreview::StartFor(const std::string& documentName) {
                                    CharsetOf(store)};
     });
   }
-  servedName_.clear();
-  if (!server_->Start(LocalName(FolderOf(documentName)), LocalName(FilePartOf(documentName))))
+  // A running server keeps its address's token and port, and the open pages follow.
+  if (!server_->Move(LocalName(FolderOf(documentName)), LocalName(FilePartOf(documentName)))) {
+    servedName_.clear();
     return false;
+  }
   servedName_ = documentName;
   return true;
 }
@@ -80,8 +82,8 @@ void TLivePreview::NameChanged() {
     return;
   }
   const std::string name = parts_.Document.Name();
-  // Every start has a new token, which the open pages do not know: a save under the same name
-  // keeps the server as it is.
+  // The pages showing the document follow it to its new name; a save under the same name keeps
+  // the server as it is.
   if (name != servedName_ && !StartFor(name)) Stop();
 }
 

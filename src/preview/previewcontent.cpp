@@ -38,7 +38,9 @@ constexpr std::array kTypes{
 // title, scripts the page runs) as it was, and scripts inside the body would not run again, so
 // the page would no longer be what a browser shows for the text; a reload of an answer marked
 // no-store shows exactly that, pictures and stylesheets included. The scroll position survives
-// the reload in the tab's session storage.
+// the reload in the tab's session storage. A page told that the document moved (saved under
+// another name, or another document opened in the window) goes to its new address, keeping its
+// scroll position too. Once a page is on its way it takes no further notice.
 constexpr char kLiveScript[] =
     "<script>/* live preview */(function () {\n"
     "  var key = 'quorel-preview-scroll:' + location.pathname;\n"
@@ -50,15 +52,26 @@ constexpr char kLiveScript[] =
     "      addEventListener('load', function () { scrollTo(+at[0], +at[1]); });\n"
     "    }\n"
     "  } catch (e) {}\n"
-    "  var tries = 0;\n"
+    "  var tries = 0, gone = false;\n"
     "  function listen() {\n"
     "    var channel = new WebSocket('ws' + location.href.slice(4).split('#')[0]);\n"
     "    channel.onopen = function () { tries = 0; };\n"
-    "    channel.onmessage = function () {\n"
-    "      try { sessionStorage.setItem(key, scrollX + ',' + scrollY); } catch (e) {}\n"
-    "      location.reload();\n"
+    "    channel.onmessage = function (notice) {\n"
+    "      if (gone) return;\n"
+    "      gone = true;\n"
+    "      var moved = notice.data.indexOf('moved ') == 0;\n"
+    "      var to = moved ? notice.data.slice(6) : location.href;\n"
+    "      try {\n"
+    "        var place = scrollX + ',' + scrollY;\n"
+    "        sessionStorage.setItem('quorel-preview-scroll:' + new URL(to).pathname, place);\n"
+    "      } catch (e) {}\n"
+    "      if (moved) location.replace(to); else location.reload();\n"
     "    };\n"
-    "    channel.onclose = function () { tries += 1; if (30 > tries) setTimeout(listen, 1000); };\n"
+    "    channel.onclose = function () {\n"
+    "      if (gone) return;\n"
+    "      tries += 1;\n"
+    "      if (30 > tries) setTimeout(listen, 1000);\n"
+    "    };\n"
     "  }\n"
     "  listen();\n"
     "})();</script>\n";

@@ -2,6 +2,8 @@
 // watcher of the files the pages use.
 #include "preview/previewserver.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -46,11 +48,11 @@ TPreviewServer::TPreviewServer(QObject* parent) : QObject(parent) {
   site_.OnFileServed = [this](const QString& path) { WatchServedFile(path); };
   settle_.setSingleShot(true);
   settle_.setInterval(kWatchSettleMs);
-  connect(&settle_, &QTimer::timeout, this, &TPreviewServer::NotifyChanged);
+  connect(&settle_, &QTimer::timeout, this, &TPreviewServer::ChangesSettled);
   notice_.setSingleShot(true);
   notice_.setInterval(0);
   connect(&notice_, &QTimer::timeout, this, &TPreviewServer::SendNotices);
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &TPreviewServer::ServedFileChanged);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
 }
 
@@ -67,8 +69,6 @@ bool TPreviewServer::Start(const QString& folder, const QString& documentPath) {
   const std::optional<QStringList> names =
       DecodedSegments('/' + EncodedPath(documentPath.split('/')));
   if (!info.isDir() || !names) return false;
-  site_.Folder = info.canonicalFilePath();
-  site_.DocumentPath = *names;
   site_.Token = NewToken();
   http_ = std::make_unique<TPreviewHttp>(site_);
   site_.Port = http_->Listen();
@@ -78,8 +78,44 @@ bool TPreviewServer::Start(const QString& folder, const QString& documentPath) {
   }
   connect(http_.get(), &QAbstractHttpServer::newWebSocketConnection, this,
           &TPreviewServer::TakePushChannels);
-  watcher_.addPath(site_.Folder);
+  Serve(info.canonicalFilePath(), *names);
   return true;
+}
+
+bool TPreviewServer::Move(const QString& folder, const QString& documentPath) {
+  if (!http_) return Start(folder, documentPath);
+  const QFileInfo info(folder);
+  const std::optional<QStringList> names =
+      DecodedSegments('/' + EncodedPath(documentPath.split('/')));
+  if (!info.isDir() || !names) return false;
+  const QStringList before = QStringList{QString::fromLatin1(site_.Token)} + site_.DocumentPath;
+  Serve(info.canonicalFilePath(), *names);
+  // Told at once: a notice still waiting would reload a page that is to go elsewhere.
+  notice_.stop();
+  movedFrom_ = before;
+  movedAt_.start();
+  for (QWebSocket* channel : std::deque<QWebSocket*>(channels_))
+    channel->sendTextMessage(ShowsOldDocument(*channel) ? MovedNotice()
+                                                        : QStringLiteral("changed"));
+  return true;
+}
+
+bool TPreviewServer::ShowsOldDocument(const QWebSocket& channel) const {
+  if (movedFrom_.isEmpty() || movedAt_.elapsed() > kMovedLateMs) return false;
+  return DecodedSegments(channel.requestUrl().path(QUrl::FullyEncoded).toUtf8()) == movedFrom_;
+}
+
+QString TPreviewServer::MovedNotice() const { return QStringLiteral("moved ") + Address(); }
+
+void TPreviewServer::Serve(const QString& folder, const QStringList& documentPath) {
+  settle_.stop();
+  const QStringList watched = watcher_.files() + watcher_.directories();
+  if (!watched.isEmpty()) watcher_.removePaths(watched);
+  site_.Folder = folder;
+  site_.DocumentPath = documentPath;
+  watcher_.addPath(site_.Folder);
+  folderState_ = FolderState();
+  filesChanged_ = false;
 }
 
 void TPreviewServer::Stop() {
@@ -98,6 +134,7 @@ void TPreviewServer::Stop() {
   http_.reset();
   site_.Port = 0;
   site_.Token.clear();
+  movedFrom_.clear();
 }
 
 bool TPreviewServer::IsRunning() const { return http_ != nullptr; }
@@ -141,6 +178,7 @@ void TPreviewServer::TakePushChannels() {
     connect(channel, &QWebSocket::disconnected, this,
             [this, channel] { DropPushChannel(channel); });
     channels_.push_back(channel);
+    if (ShowsOldDocument(*channel)) channel->sendTextMessage(MovedNotice());
     while (channels_.size() > kMaxPushChannels) DropPushChannel(channels_.front());
   }
 }
@@ -159,6 +197,32 @@ void TPreviewServer::DropPushChannel(QWebSocket* channel) {
 void TPreviewServer::WatchServedFile(const QString& path) {
   if (watcher_.files().size() >= kMaxWatchedFiles || watcher_.files().contains(path)) return;
   watcher_.addPath(path);
+}
+
+void TPreviewServer::ServedFileChanged(const QString& path) {
+  filesChanged_ = true;
+  settle_.start();
+  // A file written by renaming a new one over it is no longer the one watched.
+  if (QFileInfo::exists(path) && !watcher_.files().contains(path)) watcher_.addPath(path);
+}
+
+void TPreviewServer::ChangesSettled() {
+  std::map<QString, std::pair<qint64, qint64>> state = FolderState();
+  if (!filesChanged_ && state == folderState_) return;
+  folderState_ = std::move(state);
+  filesChanged_ = false;
+  NotifyChanged();
+}
+
+std::map<QString, std::pair<qint64, qint64>> TPreviewServer::FolderState() const {
+  std::map<QString, std::pair<qint64, qint64>> state;
+  const QString document = site_.DocumentPath.size() == 1 ? site_.DocumentPath[0] : QString();
+  const QFileInfoList files =
+      QDir(site_.Folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QFileInfo& file : files)
+    if (file.fileName() != document)
+      state[file.fileName()] = {file.lastModified().toMSecsSinceEpoch(), file.size()};
+  return state;
 }
 
 }  // namespace quorel::preview

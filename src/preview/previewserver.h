@@ -14,13 +14,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "preview/previewsite.h"
 
@@ -39,6 +42,9 @@ class TPreviewServer final : public QObject {
   static constexpr qint64 kMaxQueuedNoticeBytes = 4 * 1024;
   // Changes of watched files within this time make one notice (a save touches several).
   static constexpr int kWatchSettleMs = 150;
+  // A page that opens its channel on the document's old address this soon after a move (it was
+  // reloading when the move was told) is sent the new address too.
+  static constexpr int kMovedLateMs = 5000;
 
   explicit TPreviewServer(QObject* parent = nullptr);
   ~TPreviewServer() override;
@@ -56,6 +62,11 @@ class TPreviewServer final : public QObject {
   // token and a port the system picks. False when the folder is missing, the path leads out of it
   // or no port was free.
   bool Start(const QString& folder, const QString& documentPath);
+  // Serves `documentPath` in `folder` from now on (as Start) while running, keeping the token
+  // and the port: the pages showing the document are sent its new address and go there, the
+  // others reload. Starts the server when it is not running. False as Start; the server then
+  // goes on as it was.
+  bool Move(const QString& folder, const QString& documentPath);
   // Closes the listening socket and every connection; Address() is empty afterwards.
   void Stop();
   bool IsRunning() const;
@@ -74,9 +85,21 @@ class TPreviewServer final : public QObject {
 
  private:
   void SendNotices();
+  // Whether `channel` belongs to a page of the document's old address, just after a move.
+  bool ShowsOldDocument(const QWebSocket& channel) const;
+  QString MovedNotice() const;
+  // Serves `folder` (checked already) and watches it anew.
+  void Serve(const QString& folder, const QStringList& documentPath);
   void TakePushChannels();
   void DropPushChannel(QWebSocket* channel);
   void WatchServedFile(const QString& path);
+  // A watched file changed: it is watched again when it was replaced by another.
+  void ServedFileChanged(const QString& path);
+  // After the changes settled: a notice, unless only the document's own file changed (a save,
+  // which the editor notifies itself) or nothing did.
+  void ChangesSettled();
+  // The folder's files with their times and sizes, the document's own file left out.
+  std::map<QString, std::pair<qint64, qint64>> FolderState() const;
 
   TPreviewSite site_;
   std::unique_ptr<TPreviewHttp> http_;
@@ -84,6 +107,11 @@ class TPreviewServer final : public QObject {
   QFileSystemWatcher watcher_;
   QTimer settle_;
   QTimer notice_;
+  bool filesChanged_ = false;  // a watched file changed since the last settle
+  // The document's old address (token and path segments) after a move, and since when.
+  QStringList movedFrom_;
+  QElapsedTimer movedAt_;
+  std::map<QString, std::pair<qint64, qint64>> folderState_;
 };
 
 }  // namespace quorel::preview

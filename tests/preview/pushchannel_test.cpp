@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWebSocket>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -185,6 +186,57 @@ TEST_F(PushChannel, ChangedFilesThePageUsesArePushed) {
   // A new picture in the folder.
   test::WriteBytes(dir.File("site/new.png"), "png");
   EXPECT_TRUE(QTest::qWaitFor([&] { return page.notices.size() == 2; }, 5000));
+}
+
+TEST_F(PushChannel, ASaveOfTheDocumentIsOneNoticeNotASecondFromTheFolder) {
+  TPage page(ChannelUrl());
+  ASSERT_TRUE(page.Opened());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.PushChannelCount() == 1; }, 5000));
+  // As the editor saves: a new file renamed over the old one, and its own notice.
+  for (int save = 0; save < 2; ++save) {
+    test::WriteBytes(dir.File("site/index.html.new"), "<p>saved</p>");
+    std::filesystem::rename(dir.File("site/index.html.new"), dir.File("site/index.html"));
+    server.NotifyChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.notices.size() == save + 1; }, 5000));
+    QTest::qWait(4 * TPreviewServer::kWatchSettleMs);
+    EXPECT_EQ(page.notices.size(), save + 1);
+  }
+  // Another file of the folder written the same way still reloads the page.
+  test::WriteBytes(dir.File("site/style.css.new"), "p { color: red }");
+  std::filesystem::rename(dir.File("site/style.css.new"), dir.File("site/style.css"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return page.notices.size() == 3; }, 5000));
+}
+
+TEST_F(PushChannel, AMoveKeepsTheAddressAndSendsTheDocumentsPagesTheNewOne) {
+  const QString address = server.Address();
+  const quint16 port = server.Port();
+  TPage document(ChannelUrl());
+  TPage other("ws://127.0.0.1:" + QString::number(port) + "/" + Token() + "/sub/inner.txt");
+  ASSERT_TRUE(document.Opened());
+  ASSERT_TRUE(other.Opened());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.PushChannelCount() == 2; }, 5000));
+
+  ASSERT_TRUE(server.Move(site + "/sub", "renamed page.html"));
+  EXPECT_EQ(server.Port(), port);
+  EXPECT_EQ(server.Address(), address.section('/', 0, 3) + "/renamed%20page.html");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !document.notices.isEmpty() && !other.notices.isEmpty(); }, 5000));
+  EXPECT_EQ(document.notices, QStringList{"moved " + server.Address()});
+  EXPECT_EQ(other.notices, QStringList{"changed"});
+  // A page of the old address that was reloading at the move opens its channel a moment later.
+  TPage late(ChannelUrl());
+  ASSERT_TRUE(late.Opened());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !late.notices.isEmpty(); }, 5000));
+  EXPECT_EQ(late.notices, QStringList{"moved " + server.Address()});
+  // The new folder is served, the document from the text; the old folder's files are not.
+  EXPECT_EQ(Get(Path("renamed%20page.html")).Status, 200);
+  EXPECT_EQ(Get(Path("inner.txt")).Body, "inner text");
+  EXPECT_EQ(Get(Path("index.html")).Status, 404);
+
+  // A folder that is not there: refused, and the server goes on as it was.
+  EXPECT_FALSE(server.Move(site + "/missing", "page.html"));
+  EXPECT_FALSE(server.Move(site, "../page.html"));
+  EXPECT_EQ(Get(Path("inner.txt")).Body, "inner text");
 }
 
 // The HTTP side on its own, with a short idle time: a connection that asks nothing is closed,

@@ -197,6 +197,22 @@ TEST_F(LiveBrowser, TypingReachesThePageInTheBrowser) {
   EXPECT_EQ(test::ReadBytes(dir.File("site/page.html")).find("Typed live"), std::string::npos);
 }
 
+TEST_F(LiveBrowser, SavedUnderAnotherNameTheTabFollowsTheDocument) {
+  const QString address = Preview();
+  TBrowser browser(chromium);
+  ASSERT_EQ(browser.Open(address), "");
+  const QString text = "document.body.innerText";
+  // Seen to change once, so the page's channel is open.
+  Type("<p>warm</p>");
+  ASSERT_TRUE(browser.WaitForText(text, "warm", 20000)) << browser.Evaluate(text).toStdString();
+  dialogs.AnswerFile(dir.File("site/renamed.html"));
+  Run("SaveAs1");
+  ASSERT_TRUE(browser.WaitForText("location.pathname", "/renamed.html", 20000))
+      << browser.Evaluate("location.href").toStdString();
+  EXPECT_TRUE(browser.WaitForText(text, "warm", 20000)) << browser.Evaluate(text).toStdString();
+  EXPECT_TRUE(browser.Evaluate("location.href").startsWith(address.section('/', 0, 3)));
+}
+
 // The browser's own picture of the served page: the stylesheet's colours and the picture are
 // where the page puts them. QUOREL_PREVIEW_SHOT names a file to keep the picture in.
 TEST_F(LiveBrowser, TheBrowsersPictureOfThePageHasItsStylesheetAndPicture) {

@@ -128,19 +128,24 @@ TEST_F(LivePreview, TheServerFollowsTheDocumentAndStopsWithIt) {
   Run("Save1");
   EXPECT_EQ(Fetch(first).Status, 200);
 
-  // Save As moves it to the new name, with a new address; the old one is gone.
+  // Save As moves it to the new name under the same port and token: a page showing the
+  // document is sent its new address, and the old one finds nothing.
+  test::TPushChannel page(first);
+  ASSERT_TRUE(page.Opened());
   std::filesystem::create_directories(dir.File("other folder"));
   dialogs.AnswerFile(dir.File("other folder/new name.html"));
   Run("SaveAs1");
-  EXPECT_TRUE(Refused(first));
   const std::string second = Preview();
-  EXPECT_NE(second, first);
   EXPECT_TRUE(second.ends_with("/new%20name.html")) << second;
+  EXPECT_EQ(second.substr(0, second.rfind('/')), first.substr(0, first.rfind('/')));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.Notices.isEmpty(); }, 3000));
+  EXPECT_EQ(page.Notices, QStringList{QString::fromStdString("moved " + second)});
+  EXPECT_EQ(Fetch(first).Status, 404);
   EXPECT_EQ(Fetch(second).Body.rfind("x<html>", 0), 0u);
 
   // Opening another document moves it there.
   Open(dir.File("site/page.html"));
-  EXPECT_TRUE(Refused(second));
+  EXPECT_EQ(Fetch(second).Status, 404);
   const std::string third = Preview();
   EXPECT_TRUE(third.ends_with("/page.html")) << third;
 
