@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -228,29 +227,20 @@ TFileResultsWindow::TFileResultsWindow(QWidget* parent)
   top->addWidget(progress_);
   top->addWidget(replace_);
   top->addWidget(cancel_);
-  list_ = new QTreeView(body);
-  list_->setModel(&model_);
+  list_ = new TResultList(&model_, tr("Find in Files"), body);
   list_->setItemDelegateForColumn(TFileResultsModel::coText, &delegate_);
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);  // many rows stay quick to lay out
-  list_->setAllColumnsShowFocus(true);
-  list_->setAccessibleName(tr("Find in Files"));
-  // Widths from the font, not from the rows: measuring every row would hold the window up.
-  QHeaderView* header = list_->header();
-  header->setStretchLastSection(true);
-  const int em = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  header->resizeSection(TFileResultsModel::coFile, 18 * em);
-  for (int column : {TFileResultsModel::coLine, TFileResultsModel::coColumn}) {
-    const QString title = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    header->resizeSection(column,
-                          std::max(4 * em, header->fontMetrics().horizontalAdvance(title) + em));
-  }
+  list_->OnChoose = [this](int row) { Choose(row); };
+  list_->OnLeave = [this] {
+    if (OnLeave) OnLeave();
+  };
+  list_->header()->setStretchLastSection(true);
+  list_->FitColumn(TFileResultsModel::coFile, 18);
+  list_->FitColumn(TFileResultsModel::coLine, 4);
+  list_->FitColumn(TFileResultsModel::coColumn, 4);
   state_->setBuddy(list_);
   layout->addLayout(top);
   layout->addWidget(list_);
   setWidget(body);
-  connect(list_, &QTreeView::doubleClicked, this,
-          [this](const QModelIndex& index) { Choose(index.row()); });
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (OnCancel) OnCancel();
   });
@@ -258,7 +248,6 @@ TFileResultsWindow::TFileResultsWindow(QWidget* parent)
     if (OnReplace) OnReplace();
   });
   connect(&model_, &QAbstractItemModel::dataChanged, this, [this] { ShowChecked(); });
-  list_->installEventFilter(this);
 }
 
 void TFileResultsWindow::Start(const std::string& folder, bool replacing) {
@@ -348,21 +337,6 @@ void TFileResultsWindow::Choose(int row) {
   if (row < 0 || row >= model_.rowCount() || !OnGoTo) return;
   const TFileMatch* match = model_.MatchOf(row);
   if (match) OnGoTo(model_.FileOf(row), *match);
-}
-
-bool TFileResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Choose(list_->currentIndex().row());
-      return true;
-    }
-    if (key == Qt::Key_Escape && OnLeave) {
-      OnLeave();
-      return true;
-    }
-  }
-  return QDockWidget::eventFilter(watched, event);
 }
 
 }  // namespace quorel

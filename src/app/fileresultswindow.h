@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/resultlist.h"
 #include "filesearch/filesearch.h"
 
 class QLabel;
@@ -115,9 +116,6 @@ class TFileResultsWindow : public QDockWidget {
   static QString Counts(const TFileSearchProgress& progress);
   static QString SummaryText(const TFileSearchSummary& summary);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowChecked();
 
@@ -127,7 +125,7 @@ class TFileResultsWindow : public QDockWidget {
   QProgressBar* progress_;
   QPushButton* cancel_;
   QPushButton* replace_;
-  QTreeView* list_;
+  TResultList* list_;
   QString summary_;  // of the last finished search
 };
 

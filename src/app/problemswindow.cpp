@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStyle>
@@ -89,36 +88,22 @@ TProblemsWindow::TProblemsWindow(QWidget* parent) : QDockWidget(tr("Problems"), 
   layout->setContentsMargins(2, 2, 2, 2);
   state_ = new QLabel(body);
   state_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  list_ = new QTreeView(body);
-  list_->setModel(&model_);
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);  // many rows stay quick to lay out
-  list_->setAllColumnsShowFocus(true);
-  list_->setAccessibleName(tr("Problems"));
-  // Widths from the font, not from the rows: measuring every row of a large page's list would
-  // hold the window up.
-  QHeaderView* header = list_->header();
-  header->setStretchLastSection(false);
-  const int em = list_->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-  auto width = [&](int column, int ems) {
-    const QString title = model_.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    header->resizeSection(
-        column, std::max(ems * em, header->fontMetrics().horizontalAdvance(title) + 2 * em));
+  list_ = new TResultList(&model_, tr("Problems"), body);
+  list_->OnChoose = [this](int row) { Choose(row); };
+  list_->OnLeave = [this] {
+    if (OnLeave) OnLeave();
   };
-
-  width(TProblemsModel::coSeverity, 8);
-  width(TProblemsModel::coPlace, 6);
-  width(TProblemsModel::coRule, 20);
-  header->setSectionResizeMode(TProblemsModel::coMessage, QHeaderView::Stretch);
+  list_->header()->setStretchLastSection(false);
+  list_->FitColumn(TProblemsModel::coSeverity, 8);
+  list_->FitColumn(TProblemsModel::coPlace, 6);
+  list_->FitColumn(TProblemsModel::coRule, 20);
+  list_->header()->setSectionResizeMode(TProblemsModel::coMessage, QHeaderView::Stretch);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   state_->setBuddy(list_);
   layout->addWidget(state_);
   layout->addWidget(list_);
   setWidget(body);
-  connect(list_, &QTreeView::doubleClicked, this,
-          [this](const QModelIndex& index) { Choose(index.row()); });
   connect(list_, &QTreeView::customContextMenuRequested, this, &TProblemsWindow::ShowContextMenu);
-  list_->installEventFilter(this);
 }
 
 void TProblemsWindow::ShowProblems(std::vector<TCheckProblem> problems) {
@@ -143,21 +128,6 @@ QString TProblemsWindow::State() const { return state_->text(); }
 void TProblemsWindow::Choose(int row) {
   if (row < 0 || row >= model_.rowCount() || !OnGoTo) return;
   OnGoTo(model_.Problems()[static_cast<size_t>(row)]);
-}
-
-bool TProblemsWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == list_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Choose(list_->currentIndex().row());
-      return true;
-    }
-    if (key == Qt::Key_Escape && OnLeave) {
-      OnLeave();
-      return true;
-    }
-  }
-  return QDockWidget::eventFilter(watched, event);
 }
 
 void TProblemsWindow::ShowContextMenu(const QPoint& at) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/resultlist.h"
 #include "check/checkproblem.h"
 
 class QLabel;
@@ -57,12 +58,9 @@ class TProblemsWindow : public QDockWidget {
   // Chooses row `row` as a double click would.
   void Choose(int row);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   TProblemsModel model_;
-  QTreeView* list_;
+  TResultList* list_;
   QLabel* state_;
   void ShowContextMenu(const QPoint& at);
 };
